@@ -526,6 +526,13 @@ bool read_line(char (&field)[N], std::FILE* from = stdin) {
     return true;
 }
 
+// The dialogue's line read (the replacement of gets): as read_line, but a line read
+// where the input has already ended ends the program by the failure path.
+template <std::size_t N>
+void read_dialogue_line(char (&field)[N]) {
+    if (!read_line(field)) fail("expected a line, found the end of input");
+}
+
 // ---------------------------------------------------------------------------
 // Strings and files.
 
