@@ -12,7 +12,8 @@
 //     reply that is not a number is discarded to the end of its line and reported.
 //
 // The reads take the program's own scanf format, so the formats stay the contract.
-// Supported conversions: %d, %u, %ld, %lld, %f, %lf, %c, %Ns (a width is
+// Supported conversions: %d, %u, %ld, %lld, %f and %lf (also inf, nan and
+// hexadecimal, as scanf reads them), %c, %Ns (a width is
 // required), %N[^\n] (a width is required), %%, the assignment-suppressing '*', and
 // literal characters and blanks as scanf treats them.
 #pragma once
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace rt {
 
@@ -71,12 +73,64 @@ inline constexpr long long max_run_time_size = 1000000;
 
 namespace detail {
 
+// Session transcripts: when the environment variable COURSEWORK_TRANSCRIPT is set (the
+// launcher's --transcript does that), each line of standard input is copied to standard
+// output, with its newline, at the moment the program first reads from it, so that a
+// session fed from a file reads as it would look on a terminal. Without it, standard
+// input is read directly and nothing is added.
+class Transcript {
+public:
+    static Transcript& instance() {
+        static Transcript t;
+        return t;
+    }
+    bool on() const { return on_; }
+    int get() {
+        if (pos_ == line_.size() && !next_line()) return EOF;
+        return static_cast<unsigned char>(line_[pos_++]);
+    }
+    void unget() { --pos_; }  // only ever the character just read
+
+private:
+    Transcript() {
+        const char* v = std::getenv("COURSEWORK_TRANSCRIPT");
+        on_ = v && *v && std::strcmp(v, "0") != 0;
+    }
+    bool next_line() {
+        line_.clear();
+        pos_ = 0;
+        int c = 0;
+        while ((c = std::getc(stdin)) != EOF) {
+            line_ += static_cast<char>(c);
+            if (c == '\n') break;
+        }
+        if (line_.empty()) return false;
+        std::fputs(line_.c_str(), stdout);
+        if (line_.back() != '\n') std::putchar('\n');
+        return true;
+    }
+    bool on_ = false;
+    std::string line_;
+    std::size_t pos_ = 0;
+};
+
+// One character from a stream; standard input goes through the transcript when it is on.
+inline int get_char(std::FILE* f) {
+    if (f == stdin && Transcript::instance().on()) return Transcript::instance().get();
+    return std::getc(f);
+}
+
+// Puts back the character just read from the stream (nothing for EOF).
+inline void unget_char(int c, std::FILE* f) {
+    if (c == EOF) return;
+    if (f == stdin && Transcript::instance().on()) Transcript::instance().unget();
+    else std::ungetc(c, f);
+}
+
 struct StreamSource {
     std::FILE* f;
-    int get() { return std::getc(f); }
-    void unget(int c) {
-        if (c != EOF) std::ungetc(c, f);
-    }
+    int get() { return get_char(f); }
+    void unget(int c) { unget_char(c, f); }
 };
 
 struct StringSource {
@@ -147,69 +201,114 @@ Problem read_integer(Source& in, long long lo, unsigned long long hi, bool allow
     return Problem::none;
 }
 
-// Reads a decimal number as scanf's %f reads it: sign, digits, point, digits, exponent.
+inline int lower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+inline bool is_hex_digit(int c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'f'); }
+
+// Reads a number as scanf's %f and %lf read it: an optional sign, then "inf",
+// "infinity" or "nan" (any case), a hexadecimal number ("0x1.8p3"), or a decimal one
+// (digits, point, digits, exponent). What scanf takes in is what is taken in here, and
+// the value is what the C library makes of it; a finite number too large for its type
+// is refused, as any number that does not fit.
 template <class Source>
 Problem read_real(Source& in, bool is_double, double& value) {
-    char text[512];
-    std::size_t len = 0;
-    bool too_long = false;
-    auto keep = [&](int c) {
-        if (len + 1 < sizeof text) text[len++] = static_cast<char>(c);
-        else too_long = true;
-    };
+    std::string text;  // the characters taken in, for the C library's conversion
     int c = skip_blanks(in);
     if (c == EOF) return Problem::end_of_input;
-    if (c == '+' || c == '-') {
-        keep(c);
+    auto take = [&] {
+        text += static_cast<char>(c);
         c = in.get();
-    }
-    bool digits = false;
-    while (is_digit(c)) {
-        keep(c);
-        digits = true;
-        c = in.get();
-    }
-    if (c == '.') {
-        keep(c);
-        c = in.get();
-        while (is_digit(c)) {
-            keep(c);
-            digits = true;
-            c = in.get();
+    };
+    // Takes in the rest of a word such as "nan": a character that does not match is
+    // taken in as well, and the read fails there.
+    auto take_word = [&](const char* rest) {
+        for (const char* w = rest; *w; ++w) {
+            if (lower(c) != *w) return false;
+            take();
         }
-    }
-    if (!digits) {
+        return true;
+    };
+    if (c == '+' || c == '-') take();
+    bool named = false;  // an infinity or a NaN, spelled out
+    if (lower(c) == 'n' || lower(c) == 'i') {
+        const bool nan = lower(c) == 'n';
+        take();
+        if (!take_word(nan ? "an" : "nf")) return Problem::mismatch;
+        if (!nan && lower(c) == 'i') {
+            take();
+            if (!take_word("nity")) return Problem::mismatch;
+        }
         in.unget(c);
-        return c == EOF && len == 0 ? Problem::end_of_input : Problem::mismatch;
+        named = true;
+    } else {
+        bool hex = false;
+        bool digits = false;
+        if (c == '0') {
+            take();
+            digits = true;
+            if (lower(c) == 'x') {
+                take();
+                hex = true;
+                digits = false;
+            }
+        }
+        auto is_mantissa_digit = [&](int ch) { return hex ? is_hex_digit(ch) : is_digit(ch); };
+        while (is_mantissa_digit(c)) {
+            take();
+            digits = true;
+        }
+        bool point = false;
+        if (c == '.') {
+            take();
+            point = true;
+            while (is_mantissa_digit(c)) {
+                take();
+                digits = true;
+            }
+        }
+        // As scanf does, "0x." stands as a number (its value is the 0); "0x" alone does not.
+        if (!digits && !(hex && point)) {
+            in.unget(c);
+            return c == EOF && text.empty() ? Problem::end_of_input : Problem::mismatch;
+        }
+        if (digits && lower(c) == (hex ? 'p' : 'e')) {
+            // As scanf does: an exponent mark with no digits after it is taken in, and
+            // the number stands without it.
+            take();
+            if (c == '+' || c == '-') take();
+            while (is_digit(c)) take();
+        }
+        in.unget(c);
     }
-    if (c == 'e' || c == 'E') {
-        keep(c);
+    value = is_double ? std::strtod(text.c_str(), nullptr) : static_cast<double>(std::strtof(text.c_str(), nullptr));
+    if (std::isinf(value) && !named) return Problem::out_of_range;
+    return Problem::none;
+}
+
+// Reads a word (blanks skipped first) or the rest of a line (not its newline) into
+// dest, which holds width characters and a terminator; dest may be null (nothing
+// stored). Longer input is refused: the characters that fit are stored, terminated,
+// and the first one past them is left unread.
+template <class Source>
+Problem read_text(Source& in, bool line, char* dest, long long width) {
+    int c = line ? in.get() : skip_blanks(in);
+    if (c == EOF) return Problem::end_of_input;
+    if (line && c == '\n') {
+        in.unget(c);
+        return Problem::mismatch;
+    }
+    long long len = 0;
+    while (c != EOF && (line ? c != '\n' : !is_blank(c))) {
+        if (len == width) {
+            in.unget(c);
+            if (dest) dest[len] = '\0';
+            return Problem::too_long;
+        }
+        if (dest) dest[len] = static_cast<char>(c);
+        ++len;
         c = in.get();
-        if (c == '+' || c == '-') {
-            keep(c);
-            c = in.get();
-        }
-        if (!is_digit(c)) {
-            // As scanf does: the exponent mark is consumed, and the number stands without it.
-            while (len > 0 && (text[len - 1] == 'e' || text[len - 1] == 'E' || text[len - 1] == '+' ||
-                               text[len - 1] == '-'))
-                --len;
-        }
-        while (is_digit(c)) {
-            keep(c);
-            c = in.get();
-        }
     }
     in.unget(c);
-    if (too_long) return Problem::out_of_range;
-    text[len] = '\0';
-    errno = 0;
-    if (is_double) {
-        value = std::strtod(text, nullptr);
-    } else {
-        value = static_cast<double>(std::strtof(text, nullptr));
-    }
-    if (std::isinf(value)) return Problem::out_of_range;
+    if (dest) dest[len] = '\0';
     return Problem::none;
 }
 
@@ -315,33 +414,9 @@ Outcome scan(Source& in, const char* fmt, std::va_list ap) {
                 return out;
             }
             char* dest = assign ? va_arg(ap, char*) : nullptr;
-            int c = line ? in.get() : skip_blanks(in);
-            if (c == EOF) {
-                out.problem = Problem::end_of_input;
-                return out;
-            }
-            if (line && c == '\n') {
-                in.unget(c);
-                out.problem = Problem::mismatch;
-                return out;
-            }
-            long long len = 0;
-            while (c != EOF && (line ? c != '\n' : !is_blank(c))) {
-                if (len == width) {
-                    in.unget(c);
-                    out.problem = Problem::too_long;
-                    if (dest) dest[len] = '\0';
-                    return out;
-                }
-                if (dest) dest[len] = static_cast<char>(c);
-                ++len;
-                c = in.get();
-            }
-            in.unget(c);
-            if (dest) {
-                dest[len] = '\0';
-                ++out.count;
-            }
+            out.problem = read_text(in, line, dest, width);
+            if (out.problem != Problem::none) return out;
+            if (dest) ++out.count;
             break;
         }
         default:
@@ -425,8 +500,8 @@ Outcome scan_args(Source& in, const char* fmt, ...) {
 
 // Discards what is left of the current line, newline included.
 inline void discard_line(std::FILE* f) {
-    int c = std::getc(f);
-    while (c != EOF && c != '\n') c = std::getc(f);
+    int c = get_char(f);
+    while (c != EOF && c != '\n') c = get_char(f);
 }
 
 }  // namespace detail
@@ -505,6 +580,17 @@ void read_word(char (&field)[N]) {
     if (r.problem != detail::Problem::none) detail::fail_read(r, nullptr);
 }
 
+// Reads one word into a block allocated at run time, of at least width + 1 bytes (for
+// fields whose size the user types), refusing a word longer than width characters.
+inline void read_word(char* block, std::size_t width) {
+    detail::StreamSource in{stdin};
+    detail::Outcome r;
+    r.kind = detail::Kind::word;
+    r.width = static_cast<long long>(width);
+    r.problem = detail::read_text(in, false, block, r.width);
+    if (r.problem != detail::Problem::none) detail::fail_read(r, nullptr);
+}
+
 // Reads one line (the replacement of gets): the newline is consumed and not stored.
 // A line longer than the field can hold ends the program. Returns false only when the
 // input has already ended (nothing read).
@@ -512,7 +598,7 @@ template <std::size_t N>
 bool read_line(char (&field)[N], std::FILE* from = stdin) {
     static_assert(N >= 2);
     std::size_t len = 0;
-    int c = std::getc(from);
+    int c = detail::get_char(from);
     if (c == EOF) {
         field[0] = '\0';
         return false;
@@ -520,7 +606,7 @@ bool read_line(char (&field)[N], std::FILE* from = stdin) {
     while (c != EOF && c != '\n') {
         if (len == N - 1) fail("expected a line of at most %zu characters", N - 1);
         field[len++] = static_cast<char>(c);
-        c = std::getc(from);
+        c = detail::get_char(from);
     }
     field[len] = '\0';
     return true;

@@ -104,6 +104,21 @@ TEST(Lines, ReadWithoutTheirNewlineAndBounded) {
         ::testing::ExitedWithCode(1), "expected a line of at most 5 characters");
 }
 
+// Words read into blocks whose size is typed at run time.
+TEST(Words, BoundedByAWidthKnownAtRunTime) {
+    using rt::detail::Problem;
+    auto read = [](const char* text, long long width, char* block) {
+        rt::detail::StringSource in{text};
+        return rt::detail::read_text(in, false, block, width);
+    };
+    char block[4] = "zzz";
+    EXPECT_EQ(read("  abc def", 3, block), Problem::none);
+    EXPECT_STREQ(block, "abc");
+    EXPECT_EQ(read("abcd", 3, block), Problem::too_long);
+    EXPECT_EQ(read("x", 0, block), Problem::too_long);
+    EXPECT_EQ(read(" \n ", 3, block), Problem::end_of_input);
+}
+
 TEST(Arithmetic, UndefinedCasesEndThePlainWay) {
     EXPECT_EQ(rt::divide(-7, 2), -3);
     EXPECT_EQ(rt::remainder_of(-7, 2), -1);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <poll.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,9 +93,17 @@ Result run(const Run& what) {
         dup2(err_pipe[1], 2);
         for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
         if (chdir(dir.path.c_str()) != 0) _exit(125);
+        if (what.file_size_limit > 0) {
+            // A write past the limit fails with EFBIG instead of killing the program,
+            // as a write to a full disk would fail.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit lim{static_cast<rlim_t>(what.file_size_limit), static_cast<rlim_t>(what.file_size_limit)};
+            if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(126);
+        }
         // A sanitizer report must never pass for the program's own status 1.
         setenv("ASAN_OPTIONS", "exitcode=86:detect_leaks=0:abort_on_error=0", 1);
         setenv("UBSAN_OPTIONS", "exitcode=87:halt_on_error=1:print_stacktrace=1", 1);
+        for (const auto& [name, value] : what.env) setenv(name.c_str(), value.c_str(), 1);
         execl(exe.c_str(), what.member.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -208,6 +217,7 @@ void check(const Case& c) {
     what.input = c.input;
     what.files = c.before;
     what.dirs = c.dirs;
+    what.file_size_limit = c.file_size_limit;
     const Result r = run(what);
     SCOPED_TRACE(c.member);
     EXPECT_FALSE(r.timed_out) << "the program did not end in time";

@@ -19,6 +19,8 @@ struct Run {
     Files files;                            // placed in the working directory first
     std::vector<std::string> dirs;          // directories placed there first
     std::chrono::milliseconds limit{10000};  // the run is killed after this
+    long long file_size_limit = 0;          // bytes a file may grow to (RLIMIT_FSIZE); 0: none
+    std::map<std::string, std::string> env;  // set in the program's environment
 };
 
 struct Result {
@@ -51,6 +53,7 @@ struct Case {
     Files before;
     std::map<std::string, std::optional<std::string>> after;  // nullopt: must not exist
     std::vector<std::string> dirs;
+    long long file_size_limit = 0;  // as in Run: a full disk, simulated
 };
 
 // Runs the case and reports every difference as a GoogleTest failure.
