@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "console.hpp"
 
@@ -37,6 +40,7 @@ student stud{};
 
 constexpr const char* student_file = "student.txt";
 constexpr const char* temp_file = "TempFile.txt";
+constexpr const char* replacement_file = "student.txt.new";  // the next student.txt, until it is whole
 
 bool read_record(std::FILE* f) { return std::fread(&stud, sizeof stud, 1, f) == 1; }
 bool write_record(std::FILE* f) { return std::fwrite(&stud, sizeof stud, 1, f) == 1; }
@@ -60,6 +64,26 @@ bool read_name(char (&field)[30]) {
     return true;
 }
 
+// Appends the record buffer to student.txt, which `f` holds open for appending, right
+// after its last whole record: a partial record left at the end by an interrupted write
+// is no record, and is dropped. Either one whole record is added, or the file is cut
+// back to its whole records, so that a failed write never leaves part of a record behind
+// to throw every later record off the record boundary.
+bool append_record(rt::File& f) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(student_file, ec);
+    if (ec) return false;
+    const std::uintmax_t whole = size - size % sizeof stud;
+    if (whole != size) {
+        std::filesystem::resize_file(student_file, whole, ec);
+        if (ec) return false;
+    }
+    const bool written = write_record(f.get());
+    if (f.close() && written) return true;
+    std::filesystem::resize_file(student_file, whole, ec);
+    return false;
+}
+
 void insert() {
     rt::File f(student_file, "a");
     if (!f) {
@@ -78,8 +102,7 @@ void insert() {
     rt::read("%f", &stud.chemistry);
     std::printf("Enter the mark pecentage in maths     :");
     rt::read("%f", &stud.maths);
-    const bool written = write_record(f.get());
-    if (!f.close() || !written) rt::warn("cannot write %s; the record was not inserted", student_file);
+    if (!append_record(f)) rt::warn("cannot write %s; the record was not inserted", student_file);
 }
 
 // Names are printed to their terminator but never past the end of their field, so a
@@ -150,25 +173,32 @@ bool copy_survivors(int roll) {
     return true;
 }
 
-// Second pass: student.txt is emptied and refilled from TempFile.txt, in order. The
-// temporary file is opened first, so that student.txt is emptied only when its
-// replacement can be read.
+// Second pass: the survivors in TempFile.txt are copied to a new file beside
+// student.txt, which then takes student.txt's place in one step (a rename). Whatever
+// fails, and wherever the program stops, student.txt is either the old file or the new
+// one, whole.
 bool copy_back() {
     rt::File temp(temp_file, "r");
     if (!temp) {
         rt::warn("cannot reopen %s; %s is left unchanged", temp_file, student_file);
         return false;
     }
-    rt::File target(student_file, "w");
+    rt::File target(replacement_file, "w");
     if (!target) {
-        rt::warn("cannot rewrite %s; it is left unchanged", student_file);
+        rt::warn("cannot create %s; %s is left unchanged", replacement_file, student_file);
         return false;
     }
     bool written = true;
     while (written && read_record(temp.get())) written = write_record(target.get());
     if (std::ferror(temp.get())) written = false;
     if (!target.close() || !written) {
-        rt::warn("cannot write %s; its records are kept in %s", student_file, temp_file);
+        std::remove(replacement_file);
+        rt::warn("cannot write %s; %s is left unchanged", replacement_file, student_file);
+        return false;
+    }
+    if (std::rename(replacement_file, student_file) != 0) {
+        std::remove(replacement_file);
+        rt::warn("cannot replace %s; it is left unchanged", student_file);
         return false;
     }
     return true;

@@ -156,6 +156,69 @@ INSTANTIATE_TEST_SUITE_P(Faults, Recfile, ::testing::Values(
           "cannot open student.txt", {}, {}, {"student.txt"})),
     dialogue::CaseName{});
 
+// Records with the roll numbers 1 to n, and a record typed in a fresh run.
+std::string numbered(int n) {
+    std::string all;
+    for (int roll = 1; roll <= n; ++roll) all += record(roll, "N"s, "S"s, 1.0f, 2.0f, 3.0f);
+    return all;
+}
+const std::string thirteen = numbered(13);  // 988 bytes
+const std::string fresh = record(100, "New"s, "Rec"s, 1.0f, 2.0f, 3.0f);
+const std::string insert_fresh = "1\n100\nNew\nRec\n1\n2\n3\n";
+const std::string fresh_line = "  100\tNew\tRec\t1.000000\t2.000000\t3.000000\n";
+const std::string fresh_found =
+    "\nRoll no = 100\nName    = New\nSurname    = Rec\nMark in physics   = 1.00\n"
+    "\nMark in chemistry   = 2.00\n\nMark in maths   = 3.00\n";
+
+// A full disk (a file-size limit) or a damaged file: an insert adds one whole record or
+// nothing, and a deletion replaces student.txt whole or not at all.
+Case limited(Case c, long long bytes) {
+    c.file_size_limit = bytes;
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(FullDiskAndDamage, Recfile, ::testing::Values(
+    limited(Case{"insert_cut_by_full_disk_leaves_file_as_it_was", "recfile", insert_fresh + "5\n",
+                 chose + insert_prompts + leave, 0, "cannot write student.txt; the record was not inserted",
+                 {{"student.txt", thirteen}}, {{"student.txt", thirteen}}},
+            1024),
+    limited(Case{"delete_cut_by_full_disk_leaves_file_as_it_was", "recfile", "4\n1\n5\n",
+                 chose + delete_prompt + leave, 0, "cannot write TempFile.txt", {{"student.txt", thirteen}},
+                 {{"student.txt", thirteen}}},
+            500),
+    Case{"insert_after_partial_record_is_found", "recfile", insert_fresh + "3\n100\n2\n5\n",
+         chose + insert_prompts + chose + search_prompt + fresh_found + chose + header + ann_line + bob_line +
+             fresh_line + leave,
+         0, "", {{"student.txt", ann + bob + amy.substr(0, 40)}}, {{"student.txt", ann + bob + fresh}}},
+    fault("replacement_cannot_be_created_nothing_lost", "4\n7\n2\n5\n",
+          chose + delete_prompt + chose + header + ann_line + bob_line + amy_line + leave,
+          "cannot create student.txt.new", {{"student.txt", ann + bob + amy}},
+          {{"student.txt", ann + bob + amy}, {"TempFile.txt", bob}}, {"student.txt.new"})),
+    dialogue::CaseName{});
+
+// After an insert that the full disk cut short, the next insert lies on the record
+// boundary: a search finds it and the display shows it.
+TEST(RecfileFullDisk, NextInsertIsFound) {
+    dialogue::Run first;
+    first.member = "recfile";
+    first.input = insert_fresh + "5\n";
+    first.files = {{"student.txt", thirteen}};
+    first.file_size_limit = 1024;
+    const dialogue::Result cut = dialogue::run(first);
+    EXPECT_EQ(cut.status, 0);
+    EXPECT_NE(cut.err.find("the record was not inserted"), std::string::npos) << cut.err;
+    EXPECT_EQ(cut.files.at("student.txt"), thirteen);
+
+    dialogue::Run second;
+    second.member = "recfile";
+    second.input = insert_fresh + "3\n100\n5\n";
+    second.files = cut.files;
+    const dialogue::Result r = dialogue::run(second);
+    EXPECT_EQ(r.out, chose + insert_prompts + chose + search_prompt + fresh_found + leave) << dialogue::visible(r.out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.files.at("student.txt"), thirteen + fresh);
+}
+
 // Input the dialogue cannot take inside an operation: stderr, status 1, output stops.
 INSTANTIATE_TEST_SUITE_P(Refused, Recfile, ::testing::Values(
     Case{"end_of_input_inside_insert", "recfile", "1\n5\nAl\n",
