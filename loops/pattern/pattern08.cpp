@@ -1,0 +1,11 @@
+// The letter triangle: line k, from 1 to 26, holds the letter with code 64 + k
+// written k times, with the repeat counted from 0.
+#include <cstdio>
+
+int main() {
+    for (int k = 1; k <= 26; k++) {
+        for (int j = 0; j < k; j++) std::putchar(64 + k);
+        std::putchar('\n');
+    }
+    return 0;
+}
