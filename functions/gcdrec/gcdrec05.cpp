@@ -1,0 +1,24 @@
+// Greatest common divisor by the recursive `gcd` that ends at a zero b, in a sentence
+// with no newline.
+#include <cstdio>
+
+#include "console.hpp"
+
+namespace {
+
+// gcd(a, 0) is a, and any other gcd(a, b) is gcd(b, a mod b).
+int gcd(int a, int b) {
+    if (b == 0) return a;
+    return gcd(b, rt::remainder_of(a, b));
+}
+
+}  // namespace
+
+int main() {
+    int a = 0;
+    int b = 0;
+    std::printf("Enter two positive integers:");
+    rt::read("%d%d", &a, &b);
+    std::printf("G.C.D. of thw two numbers is %d ", gcd(a, b));
+    return 0;
+}

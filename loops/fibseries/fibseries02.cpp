@@ -1,0 +1,32 @@
+// The first n terms of the Fibonacci series 1, 1, 2, ..., each after a blank, with no
+// header and no newline.
+#include <climits>
+#include <cstdio>
+
+#include "console.hpp"
+
+namespace {
+
+// Prints the older running term before each update (terms wrap in int past the 46th).
+void print_series(int n) {
+    int older = 1;
+    int newer = 1;
+    for (int i = 1; i <= n; ++i) {
+        std::printf(" %d", older);
+        const int sum = older + newer;
+        older = newer;
+        newer = sum;
+    }
+}
+
+}  // namespace
+
+int main() {
+    int n = 0;
+    std::printf("\nEnter the number of terms (3 to 40): ");
+    rt::read("%d", &n);
+    // A count of 0 or below prints no terms; above, the count is kept to the collection's bound.
+    rt::check_range(n, INT_MIN, rt::max_run_time_size, "n");
+    print_series(n);
+    return 0;
+}

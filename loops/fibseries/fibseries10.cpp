@@ -1,0 +1,33 @@
+// The Fibonacci series: 1, two blanks and 1, then the later terms with nothing between
+// them, so that their digits run together; no newline.
+#include <climits>
+#include <cstdio>
+
+#include "console.hpp"
+
+namespace {
+
+// The first two terms are printed before the loop, whatever n is.
+void print_series(int n) {
+    std::printf("%d  %d", 1, 1);
+    int older = 1;
+    int newer = 1;
+    for (int i = 2; i < n; ++i) {
+        const int sum = older + newer;
+        older = newer;
+        newer = sum;
+        std::printf("%d", sum);
+    }
+}
+
+}  // namespace
+
+int main() {
+    int n = 0;
+    std::printf("Enter the value of n:");
+    rt::read("%d", &n);
+    // Below 3 only the first two terms show; above, the count is kept to the collection's bound.
+    rt::check_range(n, INT_MIN, rt::max_run_time_size, "n");
+    print_series(n);
+    return 0;
+}

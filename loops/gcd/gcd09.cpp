@@ -1,0 +1,31 @@
+// Greatest common divisor by a downward search from the larger number; only the
+// number is printed.
+#include <algorithm>
+#include <cstdio>
+
+#include "console.hpp"
+
+namespace {
+
+// Counts down from the larger number until it divides both, or reaches 0; 0 and 5 give
+// 5, and 0 and 0 give 0.
+int downward_search(int a, int b) {
+    int d = std::max(a, b);
+    while (d > 0 && (a % d != 0 || b % d != 0)) --d;
+    return d;
+}
+
+}  // namespace
+
+int main() {
+    int a = 0;
+    int b = 0;
+    std::puts("Enter two positive integers");
+    rt::read("%d %d", &a, &b);
+    // The search runs once per candidate below the larger number, and for negative
+    // numbers it gives no common divisor: both are kept from 0 to the collection's bound.
+    rt::check_range(a, 0, rt::max_run_time_size, "a");
+    rt::check_range(b, 0, rt::max_run_time_size, "b");
+    std::printf("%d", downward_search(a, b));
+    return 0;
+}
