@@ -1,0 +1,29 @@
+// Fibonacci numbers F2 to Fn-1 kept in a long array sized at run time, each printed
+// inside its label as it is computed. n is at most 93, so that every term printed
+// (up to F92) fits in a long.
+#include <cstdio>
+#include <vector>
+
+#include "console.hpp"
+
+namespace {
+
+constexpr int largest_n = 93;
+
+}  // namespace
+
+int main() {
+    int n = 0;
+    std::puts("enter the value of n <max:");
+    rt::read("%d", &n);
+    rt::check_range(n, 0, largest_n, "n");
+    // Room for n terms, and always for the two seeds.
+    std::vector<long> f(static_cast<std::size_t>(n > 2 ? n : 2));
+    f[0] = 0;
+    f[1] = 1;
+    for (int i = 2; i <= n - 1; ++i) {
+        f[i] = f[i - 1] + f[i - 2];
+        std::printf(" fibonacci:%ld ", f[i]);
+    }
+    return 0;
+}

@@ -1,0 +1,30 @@
+// Fibonacci numbers F0 to Fn kept in an int array of 50 terms, each after two blanks;
+// n of 50 or more is "Invalid input".
+#include <array>
+#include <cstdio>
+
+#include "console.hpp"
+
+namespace {
+
+constexpr int limit = 50;
+
+}  // namespace
+
+int main() {
+    int n = 0;
+    std::array<int, limit> f{};
+    std::printf("Enter no. of fibonacci no.s you want: ");
+    rt::read("%d", &n);
+    if (n >= limit) {
+        std::printf("\nInvalid input");
+        return 0;
+    }
+    f[0] = 0;
+    f[1] = 1;
+    for (int i = 2; i <= n; ++i) f[i] = f[i - 1] + f[i - 2];
+    std::printf("\nFibbonacci series: ");
+    for (int i = 0; i <= n; ++i) std::printf("  %d", f[i]);
+    std::printf("\n");
+    return 0;
+}

@@ -1,0 +1,141 @@
+// Dialogues of the merge family.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogue.hpp"
+
+namespace {
+
+using dialogue::Case;
+using Values = std::vector<int>;
+
+enum class Method { merged, joined, sorted, paired };
+
+// The texts a member prints around C, and how it builds C.
+struct Texts {
+    std::string member;
+    std::string head;   // every prompt and label before the first value of C
+    std::string after;  // printed after each value
+    std::string tail;   // printed after the last value
+    Method method;
+    bool size_of_b_first = false;
+};
+
+const std::vector<Texts>& members() {
+    static const std::vector<Texts> all = {
+        {"merge01", "Enter m =Enter n =Enter elements in A :Enter elements in B :Elements in C : ", " ", "\n",
+         Method::sorted},
+        {"merge02", "", " ", "\n", Method::merged},
+        {"merge03", "Enter the values of m and n(b/w 1 and 10):Enter the numbers in A:Enter the numbers in B:C=", ",",
+         "", Method::joined},
+        {"merge05", "enter n,m \ninput the elements of A in sorted manner \ninput the element of B in sorted manner \n"
+                    "output : ", " ", "", Method::merged, true},
+        {"merge06", "m= and n= array A=\narray B=\nC=  ", " ", "", Method::sorted},
+        {"merge07", "Enter number of natural numbers you want in A and B in order\n"
+                    "Enter natural numbers in A in ascending order\nEnter natural numbers in B in ascending order\n",
+         " ", "", Method::paired},
+        {"merge08", "m=n=A=B=c=", "", "\n", Method::sorted},
+    };
+    return all;
+}
+
+// Two arrays and C as each method builds it.
+struct Script {
+    std::string name;
+    Values a;
+    Values b;
+    Values merged;  // a true merge, B's element first on equal values
+    Values joined;  // A, then B
+    Values sorted;  // A and B joined, then ascending
+    Values paired;  // equal positions paired, then the rest of the longer array
+};
+
+const std::vector<Script>& scripts() {
+    static const std::vector<Script> all = {
+        {"interleaved", {1, 3, 5}, {2, 4}, {1, 2, 3, 4, 5}, {1, 3, 5, 2, 4}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+        {"value_in_both", {1, 3}, {1, 2}, {1, 1, 2, 3}, {1, 3, 1, 2}, {1, 1, 2, 3}, {1, 1, 2, 3}},
+        {"unsorted_a", {3, 1}, {2}, {2, 3, 1}, {3, 1, 2}, {1, 2, 3}, {2, 3, 1}},
+        {"pairs_not_below_each_other", {1, 2}, {3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 3, 2, 4}},
+        {"one_value_each", {7}, {-7}, {-7, 7}, {7, -7}, {-7, 7}, {-7, 7}},
+        {"equal_pair_b_first", {4}, {4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}},
+        {"empty_a", {}, {2, 1}, {2, 1}, {2, 1}, {1, 2}, {2, 1}},
+        {"empty_b", {6, 5}, {}, {6, 5}, {6, 5}, {5, 6}, {6, 5}},
+        {"longer_b", {5}, {1, 2, 3}, {1, 2, 3, 5}, {5, 1, 2, 3}, {1, 2, 3, 5}, {1, 5, 2, 3}},
+        {"ten_values_each", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+         {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+    };
+    return all;
+}
+
+std::string joined(const Values& v, const std::string& after) {
+    std::string s;
+    for (const int x : v) s += std::to_string(x) + after;
+    return s;
+}
+
+const Values& result(const Script& s, Method m) {
+    switch (m) {
+    case Method::merged: return s.merged;
+    case Method::joined: return s.joined;
+    case Method::sorted: return s.sorted;
+    case Method::paired: break;
+    }
+    return s.paired;
+}
+
+std::vector<Case> table_cases() {
+    std::vector<Case> cases;
+    for (const Texts& t : members()) {
+        for (const Script& s : scripts()) {
+            const std::string m = std::to_string(s.a.size());
+            const std::string n = std::to_string(s.b.size());
+            const std::string sizes = t.size_of_b_first ? n + " " + m : m + " " + n;
+            const std::string input = sizes + "\n" + joined(s.a, " ") + "\n" + joined(s.b, " ") + "\n";
+            cases.push_back(Case{t.member + "_" + s.name, t.member, input,
+                                 t.head + joined(result(s, t.method), t.after) + t.tail});
+        }
+    }
+    return cases;
+}
+
+class Results : public ::testing::TestWithParam<Case> {};
+TEST_P(Results, MatchDialogue) { dialogue::check(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Table, Results, ::testing::ValuesIn(table_cases()), dialogue::CaseName{});
+
+// merge04 sorts and shows A and B as they are read, then sorts C.
+const std::string p04 = "Enter two distinct natural no.s m,n[1-10]:\nEnter elements of A:";
+INSTANTIATE_TEST_SUITE_P(SortsEachPart, Results, ::testing::Values(
+    Case{"m04_a_sorted_before_b_is_asked", "merge04", "2 2\n5 1\n4 2\n",
+         p04 + "A= 1 5\nEnter elements of B:B= 2 4\nC= 1 2 4 5"},
+    Case{"m04_interleaved", "merge04", "3 2\n1 3 5\n2 4\n", p04 + "A= 1 3 5\nEnter elements of B:B= 2 4\nC= 1 2 3 4 5"},
+    Case{"m04_value_in_both", "merge04", "2 2\n3 1\n2 1\n", p04 + "A= 1 3\nEnter elements of B:B= 1 2\nC= 1 1 2 3"},
+    Case{"m04_empty_arrays", "merge04", "0 0\n", p04 + "A=\nEnter elements of B:B=\nC="}),
+    dialogue::CaseName{});
+
+// Sizes beyond the arrays, and input the dialogue cannot take.
+INSTANTIATE_TEST_SUITE_P(Refused, Results, ::testing::Values(
+    Case{"m01_m_above_capacity", "merge01", "11\n", "Enter m =", 1, "m must be from 0 to 10"},
+    Case{"m02_negative_n", "merge02", "2 -1\n", "", 1, "n must be from 0 to 10"},
+    Case{"m03_n_above_capacity", "merge03", "10 11\n", "Enter the values of m and n(b/w 1 and 10):", 1,
+         "n must be from 0 to 10"},
+    Case{"m04_m_above_capacity", "merge04", "11 1\n", "Enter two distinct natural no.s m,n[1-10]:", 1,
+         "m must be from 0 to 10"},
+    // The first number is the size of B.
+    Case{"m05_size_of_b_above_capacity", "merge05", "11 1\n", "enter n,m \n", 1, "n must be from 0 to 10"},
+    Case{"m05_size_of_a_above_capacity", "merge05", "1 11\n", "enter n,m \n", 1, "m must be from 0 to 10"},
+    Case{"m06_m_above_capacity", "merge06", "12 1\n", "m= and n= ", 1, "m must be from 0 to 10"},
+    Case{"m07_negative_m", "merge07", "-1 1\n", "Enter number of natural numbers you want in A and B in order\n", 1,
+         "m must be from 0 to 1000000"},
+    Case{"m08_n_above_capacity", "merge08", "3\n11\n", "m=n=", 1, "n must be from 0 to 10"},
+    Case{"m02_end_of_input_in_b", "merge02", "1 2\n4\n5", "", 1, "expected a whole number, found the end of input"},
+    Case{"m04_letters_in_b", "merge04", "1 1\n3\nb\n", p04 + "A= 3\nEnter elements of B:", 1,
+         "expected a whole number"}),
+    dialogue::CaseName{});
+
+}  // namespace
