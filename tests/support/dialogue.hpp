@@ -1,6 +1,8 @@
 // Runs built programs of the collection the way a user would and records what they did.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <map>
 #include <optional>
@@ -74,6 +76,13 @@ std::string repeat(const std::string& text, int times);
 // A whole file's bytes ("" when it cannot be read), and a file written with exactly these bytes.
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
+
+// Output that shows machine addresses, matched against its shape: in the shape,
+// <name:d>, <name:u> and <name:p> stand for an address printed with %d, %u or %p.
+// Every mark of one name and conversion must show the same number, marks of different
+// names with the same conversion different numbers, and %d and %u numbers must lie in
+// the range of their type.
+::testing::AssertionResult has_shape(const std::string& out, const std::string& shape);
 
 // Shows a string with its control characters escaped, for readable failures.
 std::string visible(const std::string& s);

@@ -1,0 +1,38 @@
+// The m smallest of n integers in increasing order, by bubble sort, with the briefest
+// prompts.
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "console.hpp"
+
+namespace {
+
+constexpr int capacity = 20;
+
+void bubble_sort(std::array<int, capacity>& a, int n) {
+    for (int i = 0; i < n - 1; ++i)
+        for (int j = 0; j < n - i - 1; ++j)
+            if (a[j + 1] < a[j]) std::swap(a[j], a[j + 1]);
+}
+
+}  // namespace
+
+int main() {
+    int n = 0;
+    int m = 0;
+    std::array<int, capacity> a{};
+    std::printf("Enter n:");
+    rt::read("%d", &n);
+    rt::check_range(n, 0, capacity, "n");
+    std::printf("Enter n integers:");
+    for (int i = 0; i < n; ++i) rt::read("%d", &a[i]);
+    std::printf("Enter m(between 1 and %d):", n);
+    rt::read("%d", &m);
+    // No more elements can be shown than were read; 0 shows none.
+    rt::check_range(m, 0, n, "m");
+    bubble_sort(a, n);
+    std::printf("Smallest %d elements in order:", m);
+    for (int i = 0; i < m; ++i) std::printf("%d ", a[i]);
+    return 0;
+}
