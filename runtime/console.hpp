@@ -148,13 +148,13 @@ enum class Kind { none, integer, unsigned_integer, real, character, word, line }
 enum class Problem { none, end_of_input, mismatch, out_of_range, too_long, bad_format };
 
 struct Outcome {
-    int count = 0;              // assignments made
-    bool converted_any = false; // some conversion (assigned or not) succeeded
+    int count = 0;               // assignments made
+    bool converted_any = false;  // some conversion (assigned or not) succeeded
     Problem problem = Problem::none;
-    Kind kind = Kind::none;     // the conversion that failed
-    int size = 0;               // 'l' count of that conversion
-    long long width = 0;        // its width (words and lines)
-    char literal = 0;           // the literal that did not match
+    Kind kind = Kind::none;  // the conversion that failed
+    int size = 0;            // 'l' count of that conversion
+    long long width = 0;     // its width (words and lines)
+    char literal = 0;        // the literal that did not match
 };
 
 template <class Source>
@@ -419,9 +419,7 @@ Outcome scan(Source& in, const char* fmt, std::va_list ap) {
             if (dest) ++out.count;
             break;
         }
-        default:
-            out.problem = Problem::bad_format;
-            return out;
+        default: out.problem = Problem::bad_format; return out;
         }
         out.converted_any = true;
     }
@@ -444,12 +442,12 @@ inline const char* expected(const Outcome& o) {
 
 inline void describe_range(const Outcome& o, char* buf, std::size_t n) {
     if (o.kind == Kind::integer)
-        std::snprintf(buf, n, "%s", o.size == 0 ? "from -2147483648 to 2147483647"
-                                                : "from -9223372036854775808 to 9223372036854775807");
+        std::snprintf(
+            buf, n, "%s",
+            o.size == 0 ? "from -2147483648 to 2147483647" : "from -9223372036854775808 to 9223372036854775807");
     else if (o.kind == Kind::unsigned_integer)
         std::snprintf(buf, n, "%s", o.size == 0 ? "from 0 to 4294967295" : "from 0 to 18446744073709551615");
-    else
-        std::snprintf(buf, n, "%s", "of a representable size");
+    else std::snprintf(buf, n, "%s", "of a representable size");
 }
 
 // Ends the program for a failed read; `where` names a data file, or is null for the keyboard.
@@ -459,7 +457,8 @@ inline void describe_range(const Outcome& o, char* buf, std::size_t n) {
     char range[64];
     switch (o.problem) {
     case Problem::end_of_input:
-        if (o.kind == Kind::none && o.literal) fail("%s%sexpected '%c', found the end of %s", prefix, sep, o.literal, where ? "the file" : "input");
+        if (o.kind == Kind::none && o.literal)
+            fail("%s%sexpected '%c', found the end of %s", prefix, sep, o.literal, where ? "the file" : "input");
         fail("%s%sexpected %s, found the end of %s", prefix, sep, expected(o), where ? "the file" : "input");
     case Problem::mismatch:
         if (o.kind == Kind::none && o.literal) fail("%s%sexpected '%c'", prefix, sep, o.literal);
@@ -467,8 +466,7 @@ inline void describe_range(const Outcome& o, char* buf, std::size_t n) {
     case Problem::out_of_range:
         describe_range(o, range, sizeof range);
         fail("%s%sexpected %s %s", prefix, sep, expected(o), range);
-    case Problem::too_long:
-        fail("%s%sexpected %s of at most %lld characters", prefix, sep, expected(o), o.width);
+    case Problem::too_long: fail("%s%sexpected %s of at most %lld characters", prefix, sep, expected(o), o.width);
     case Problem::bad_format:
     case Problem::none: break;
     }
@@ -552,9 +550,7 @@ __attribute__((format(scanf, 1, 2))) inline bool read_menu(const char* fmt, ...)
     va_end(ap);
     switch (o.problem) {
     case detail::Problem::none: return true;
-    case detail::Problem::end_of_input:
-        std::fflush(stdout);
-        std::exit(0);
+    case detail::Problem::end_of_input: std::fflush(stdout); std::exit(0);
     case detail::Problem::bad_format: detail::fail_read(o, nullptr);
     default: break;
     }

@@ -13,10 +13,8 @@ int gcd(int a, int b) {
     if (a == 0) return b;
     if (b == 0) return a;
     if (a == b) return b;
-    if (b < a)
-        a = rt::remainder_of(a, b);
-    else
-        b = rt::remainder_of(b, a);
+    if (b < a) a = rt::remainder_of(a, b);
+    else b = rt::remainder_of(b, a);
     return gcd(a, b);
 }
 

@@ -63,9 +63,7 @@ int main() {
     if (place >= n) rt::check_range(k, 1, largest_valid_k(a), "k");
     const std::size_t at = static_cast<std::size_t>(place);
     const int value = a[at];
-    if (at + 1 < a.size() && a[at + 1] == value)
-        std::printf("%d th Largest :%d, %d\n", k, value, a[at + 1]);
-    else
-        std::printf("%d th Largest:%d\n", k, value);
+    if (at + 1 < a.size() && a[at + 1] == value) std::printf("%d th Largest :%d, %d\n", k, value, a[at + 1]);
+    else std::printf("%d th Largest:%d\n", k, value);
     return 0;
 }

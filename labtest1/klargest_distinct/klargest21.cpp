@@ -65,8 +65,7 @@ int main() {
     const Run run = run_walk(a, n, k, runs);
     rt::check_range(k, 1, runs, "k");
     print_label(k);
-    for (int copy = 0; copy < run.length; ++copy)
-        std::printf(copy < run.length - 1 ? "%d," : "%d", a[run.start]);
+    for (int copy = 0; copy < run.length; ++copy) std::printf(copy < run.length - 1 ? "%d," : "%d", a[run.start]);
     std::printf("\n");
     return 0;
 }

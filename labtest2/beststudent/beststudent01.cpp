@@ -37,9 +37,7 @@ int main() {
     }
 
     for (const Student& s : students) std::printf("%s %s - %.2f\n", s.name, s.gender, s.marks);
-    if (best_marks == -1.0f)
-        std::puts("No girl student");
-    else
-        std::printf("Best girl student - %s \n", best_name);
+    if (best_marks == -1.0f) std::puts("No girl student");
+    else std::printf("Best girl student - %s \n", best_name);
     return 0;
 }

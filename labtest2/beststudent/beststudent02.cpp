@@ -47,9 +47,7 @@ int main() {
 
     // With no girl at or above the bar there is no name to give: say so instead,
     // without a newline like the result line.
-    if (chosen)
-        std::printf("Best girl student: %s", best_name);
-    else
-        std::printf("No girl student");
+    if (chosen) std::printf("Best girl student: %s", best_name);
+    else std::printf("No girl student");
     return 0;
 }

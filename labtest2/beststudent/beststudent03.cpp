@@ -40,9 +40,7 @@ int main() {
 
     for (const Student& s : students) std::printf("%10s %5s - %.2f\n", s.name, s.gender, s.marks);
     // No one above 0 marks (or no records asked for): there is no name to give.
-    if (best < 0)
-        std::puts("No student");
-    else
-        std::printf("Best girl student: %s\n", students[static_cast<std::size_t>(best)].name);
+    if (best < 0) std::puts("No student");
+    else std::printf("Best girl student: %s\n", students[static_cast<std::size_t>(best)].name);
     return 0;
 }

@@ -38,9 +38,7 @@ int main() {
         if (is_girl(s) && (best == nullptr || s.marks > best->marks)) best = &s;
     }
 
-    if (best == nullptr)
-        std::puts("No girl student.");
-    else
-        std::printf("Best girl student: %s.\n", best->name);
+    if (best == nullptr) std::puts("No girl student.");
+    else std::printf("Best girl student: %s.\n", best->name);
     return 0;
 }

@@ -42,10 +42,8 @@ int main() {
     }
 
     for (const Student& s : students) std::printf("%s   %s - %0.2f \n", s.name, s.gender, s.marks);
-    if (best < 0)
-        std::printf("no girl");
-    else
-        std::printf("best girl is: %s \n", students[static_cast<std::size_t>(best)].name);
+    if (best < 0) std::printf("no girl");
+    else std::printf("best girl is: %s \n", students[static_cast<std::size_t>(best)].name);
     file.close();
     return 0;
 }

@@ -41,10 +41,8 @@ int main() {
     }
 
     // With no girl in the file there is no name to give: say so instead.
-    if (best == nullptr)
-        std::puts("No girl student");
-    else
-        std::printf("Best girl student: %s\n", best->name);
+    if (best == nullptr) std::puts("No girl student");
+    else std::printf("Best girl student: %s\n", best->name);
     file.close();
     return 0;
 }

@@ -39,9 +39,7 @@ int main() {
     }
     // With no girl above 0 marks there is no name to give: say so instead, without
     // a newline like the result line.
-    if (best < 0)
-        std::printf("No girl student");
-    else
-        std::printf("Best girl student: %s", students[static_cast<std::size_t>(best)].name);
+    if (best < 0) std::printf("No girl student");
+    else std::printf("Best girl student: %s", students[static_cast<std::size_t>(best)].name);
     return 0;
 }

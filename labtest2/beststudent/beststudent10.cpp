@@ -38,9 +38,7 @@ int main() {
     }
     // With no girl above 0 marks there is no name to give: say so instead, without
     // a newline like the result line.
-    if (best)
-        std::printf("Best girl student: %s", best->name);
-    else
-        std::printf("No girl student");
+    if (best) std::printf("Best girl student: %s", best->name);
+    else std::printf("No girl student");
     return 0;
 }

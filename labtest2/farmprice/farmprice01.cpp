@@ -35,10 +35,8 @@ int main() {
             best_price = r.price;
         }
     }
-    if (best == nullptr)
-        std::puts("No item from farm");
-    else
-        std::printf("Highest price item from farm : %s\n", best->item);
+    if (best == nullptr) std::puts("No item from farm");
+    else std::printf("Highest price item from farm : %s\n", best->item);
     f.close();
     return 0;
 }

@@ -59,9 +59,7 @@ int main() {
                 best = static_cast<int>(i);
 
     // With no farm record there is no candidate to name.
-    if (best < 0)
-        std::puts("No item from the farm");
-    else
-        std::printf("Highest price item from the farm:%s\n ", items[static_cast<std::size_t>(best)].item);
+    if (best < 0) std::puts("No item from the farm");
+    else std::printf("Highest price item from the farm:%s\n ", items[static_cast<std::size_t>(best)].item);
     return 0;
 }

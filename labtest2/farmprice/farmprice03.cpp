@@ -66,10 +66,8 @@ int main() {
     display(items);
     const int best = highprice(items);
     // No farm record above the bar: nothing to name, so say so.
-    if (best < 0)
-        std::puts("No Item from farm");
-    else
-        std::printf("Highest Price Item from farm : %s\n", items[static_cast<std::size_t>(best)].item);
+    if (best < 0) std::puts("No Item from farm");
+    else std::printf("Highest Price Item from farm : %s\n", items[static_cast<std::size_t>(best)].item);
     f.close();
     return 0;
 }

@@ -52,9 +52,7 @@ int main() {
         if (std::strcmp(r.source, "farm") == 0 && (best == nullptr || r.price > best->price)) best = &r;
 
     // With no farm record there is no item to name.
-    if (best == nullptr)
-        std::puts("No item from farm");
-    else
-        std::printf("Highest price item from farm: %s\n", best->item);
+    if (best == nullptr) std::puts("No item from farm");
+    else std::printf("Highest price item from farm: %s\n", best->item);
     return 0;
 }

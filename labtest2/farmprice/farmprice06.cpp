@@ -55,9 +55,7 @@ int main() {
 
     const int best = max(items);
     // No record qualifies: there is no first word to name.
-    if (best < 0)
-        std::printf("\n\nno record is hightest\n");
-    else
-        std::printf("\n\nthe greatest price: %s\n", items[static_cast<std::size_t>(best)].source);
+    if (best < 0) std::printf("\n\nno record is hightest\n");
+    else std::printf("\n\nthe greatest price: %s\n", items[static_cast<std::size_t>(best)].source);
     return 0;
 }

@@ -49,9 +49,7 @@ int main() {
             best_price = r.price;
         }
     // No record of that source above the bar: say so in place of the result.
-    if (best == nullptr)
-        std::printf("no product among %s", source);
-    else
-        std::printf("the expensive among %s is%s\t%s\t%f", best->source, best->source, best->item, best->price);
+    if (best == nullptr) std::printf("no product among %s", source);
+    else std::printf("the expensive among %s is%s\t%s\t%f", best->source, best->source, best->item, best->price);
     return 0;
 }

@@ -64,9 +64,7 @@ int main() {
     }
     const int best = farm(items);
     // No farm item above the bar: nothing to name, so say so.
-    if (best < 0)
-        std::puts("No item from farm.");
-    else
-        std::printf("Highest price item from farm:  %s.\n", items[static_cast<std::size_t>(best)].item);
+    if (best < 0) std::puts("No item from farm.");
+    else std::printf("Highest price item from farm:  %s.\n", items[static_cast<std::size_t>(best)].item);
     return 1;
 }

@@ -43,10 +43,8 @@ int main() {
     for (const Item& r : items)
         if (std::strcmp(r.source, "farm") == 0 && (best == nullptr || r.price > best->price)) best = &r;
     // With no farm record there is no item to name.
-    if (best == nullptr)
-        std::puts("No item from farm");
-    else
-        std::printf("Highest price item from farm: %s\n", best->item);
+    if (best == nullptr) std::puts("No item from farm");
+    else std::printf("Highest price item from farm: %s\n", best->item);
     f.close();
     return 0;
 }

@@ -45,9 +45,7 @@ int main() {
         }
     }
     // No farm item above the bar: no name was copied, so say so.
-    if (!found)
-        std::printf("No item from farm.");
-    else
-        std::printf("Highest price item from farm:%s.", best_name);
+    if (!found) std::printf("No item from farm.");
+    else std::printf("Highest price item from farm:%s.", best_name);
     return 0;
 }

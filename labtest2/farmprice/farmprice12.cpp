@@ -44,9 +44,7 @@ int main() {
 
     for (const Item& r : items) std::printf("%s %s - %f\n", r.source, r.item, r.price);
     // No farm item above the bar: no name was copied, so say so.
-    if (!found)
-        std::puts("No item from farm");
-    else
-        std::printf("The maximum priced item from farm is : %s\n", best_name);
+    if (!found) std::puts("No item from farm");
+    else std::printf("The maximum priced item from farm is : %s\n", best_name);
     return 0;
 }

@@ -33,9 +33,7 @@ int main() {
         }
     }
     // No farm item above the bar: nothing to name, so say so.
-    if (best == nullptr)
-        std::printf("No item from farm. ");
-    else
-        std::printf("Highest price item from farm: %s. ", best->item);
+    if (best == nullptr) std::printf("No item from farm. ");
+    else std::printf("Highest price item from farm: %s. ", best->item);
     return 0;
 }

@@ -28,10 +28,8 @@ int main() {
     int b = 0;
     std::puts("Entered the two numbers for which you want to calculate GCD");
     rt::read("%d%d", &a, &b);
-    if (a > b)
-        euclid_printing(a, b);
-    else
-        euclid_printing(b, a);
+    if (a > b) euclid_printing(a, b);
+    else euclid_printing(b, a);
     std::printf("\n");
     return 0;
 }

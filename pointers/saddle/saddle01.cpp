@@ -18,7 +18,9 @@ void check_dimensions(int m, int n) {
     rt::check_range(n, 0, rt::max_run_time_size / (m > 0 ? m : 1), "N");
 }
 
-Matrix alloc_space(int m, int n) { return Matrix(static_cast<std::size_t>(m), std::vector<int>(static_cast<std::size_t>(n))); }
+Matrix alloc_space(int m, int n) {
+    return Matrix(static_cast<std::size_t>(m), std::vector<int>(static_cast<std::size_t>(n)));
+}
 
 // Every other element of row i is smaller than the one at (i, j).
 bool max_in_row(const Matrix& a, int i, int j, int n) {

@@ -17,7 +17,9 @@ void check_dimensions(int m, int n) {
     rt::check_range(n, m > 0 ? 1 : 0, rt::max_run_time_size / (m > 0 ? m : 1), "N");
 }
 
-Matrix allocate(int m, int n) { return Matrix(static_cast<std::size_t>(m), std::vector<int>(static_cast<std::size_t>(n))); }
+Matrix allocate(int m, int n) {
+    return Matrix(static_cast<std::size_t>(m), std::vector<int>(static_cast<std::size_t>(n)));
+}
 
 void read_data(Matrix& a) {
     for (auto& row : a)

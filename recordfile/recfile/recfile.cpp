@@ -3,8 +3,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -113,8 +113,9 @@ void disp() {
         rt::warn("cannot open %s", student_file);
         return;
     }
-    std::puts("\nRoll Number\tName\tSurname\tMark percentage in physics\tMark percentage in chemistry\tMark "
-              "percentage in maths\n");
+    std::puts(
+        "\nRoll Number\tName\tSurname\tMark percentage in physics\tMark percentage in chemistry\tMark "
+        "percentage in maths\n");
     if (!f) return;
     while (read_record(f.get()))
         std::printf("  %d\t%.30s\t%.30s\t%f\t%f\t%f\n", stud.roll, stud.name, stud.surname, stud.physics,

@@ -14,13 +14,13 @@ using Values = std::vector<int>;
 // The texts a member prints around its results.
 struct Texts {
     std::string member;
-    std::string head;        // everything before the echo of A (or before the results)
-    std::string echo_a;      // the format of A's echo: "" = none, else the text after each value
-    std::string after_echo;  // printed after the echo, before the results
-    std::string before;      // printed before each result
-    std::string after;       // printed after each result
-    std::string tail;        // printed after the results
-    bool every_pair = false; // one result per matching pair rather than per element of A
+    std::string head;         // everything before the echo of A (or before the results)
+    std::string echo_a;       // the format of A's echo: "" = none, else the text after each value
+    std::string after_echo;   // printed after the echo, before the results
+    std::string before;       // printed before each result
+    std::string after;        // printed after each result
+    std::string tail;         // printed after the results
+    bool every_pair = false;  // one result per matching pair rather than per element of A
 };
 
 const std::vector<Texts>& members() {
@@ -29,19 +29,20 @@ const std::vector<Texts>& members() {
          "Common elements are ", "\n", "", true},
         {"common02", "enter m,n \nenter the elements of a \n", " ", "enter the elements of b \noutput =", "", " ", ""},
         {"common03",
-         "Enter the number of integers in A and B in order\nEnter integers in list A\nenter integres in list B\n",
-         "", "", "", " ", ""},
+         "Enter the number of integers in A and B in order\nEnter integers in list A\nenter integres in list B\n", "",
+         "", "", " ", ""},
         {"common04", "Enter m =Enter n =Enter elements in A :Enter elements in B :Common Elements : ", "", "", "", " ",
          "\n"},
         {"common05", "enter m= and n=\narray A:\narray B:\ncommon elements:", "", "", "", "\n", ""},
         {"common06", "", "", "", "", " ", "\n"},
         {"common07", "Enter m,n:\nEnter elements of A:\nEnter elements of B:\nCommon elements:", "", "", " ", "", "",
          true},
-        {"common08",
-         "m:n:enter the values of first array:enter the values of second array:the common elements are:", "", "", "",
-         "", "\n"},
-        {"common10", "Enter array1 size:Enter array2 size:Enter array1 elements:Enter array2 elements:"
-                     "The common elements are :", "", "", "", "", ""},
+        {"common08", "m:n:enter the values of first array:enter the values of second array:the common elements are:",
+         "", "", "", "", "\n"},
+        {"common10",
+         "Enter array1 size:Enter array2 size:Enter array1 elements:Enter array2 elements:"
+         "The common elements are :",
+         "", "", "", "", ""},
     };
     return all;
 }
@@ -65,8 +66,11 @@ const std::vector<Script>& scripts() {
         {"negative_values", {-7, 0, 8}, {8, -7, -7}, {-7, 8}, {-7, -7, 8}},
         {"empty_a", {}, {1, 2}, {}, {}},
         {"empty_b", {4}, {}, {}, {}},
-        {"ten_values_each", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"ten_values_each",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     };
     return all;
 }
@@ -102,44 +106,52 @@ INSTANTIATE_TEST_SUITE_P(Table, Results, ::testing::ValuesIn(table_cases()), dia
 
 // common09 echoes its sizes and both arrays before its own reports, which run together.
 const std::string h09 = "Enter the values of m,n:\n";
-INSTANTIATE_TEST_SUITE_P(EchoBoth, Results, ::testing::Values(
-    Case{"c09_repeats", "common09", "4 3\n1 2 2 3\n2 2 4\n",
-         h09 + "value of m=4\nvalue of n=3\n1,2,2,3,2,2,4,common element: 2common element: 2"},
-    Case{"c09_in_order_of_a", "common09", "2 2\n5 1\n1 5\n",
-         h09 + "value of m=2\nvalue of n=2\n5,1,1,5,common element: 5common element: 1"},
-    Case{"c09_nothing_common", "common09", "2 2\n1 2\n3 4\n", h09 + "value of m=2\nvalue of n=2\n1,2,3,4,"},
-    Case{"c09_empty_arrays", "common09", "0 0\n", h09 + "value of m=0\nvalue of n=0\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    EchoBoth, Results,
+    ::testing::Values(Case{"c09_repeats", "common09", "4 3\n1 2 2 3\n2 2 4\n",
+                           h09 + "value of m=4\nvalue of n=3\n1,2,2,3,2,2,4,common element: 2common element: 2"},
+                      Case{"c09_in_order_of_a", "common09", "2 2\n5 1\n1 5\n",
+                           h09 + "value of m=2\nvalue of n=2\n5,1,1,5,common element: 5common element: 1"},
+                      Case{"c09_nothing_common", "common09", "2 2\n1 2\n3 4\n",
+                           h09 + "value of m=2\nvalue of n=2\n1,2,3,4,"},
+                      Case{"c09_empty_arrays", "common09", "0 0\n", h09 + "value of m=0\nvalue of n=0\n"}),
     dialogue::CaseName{});
 
 // common08 stores one value per matching pair: fifty equal values in each array make
 // 2500 pairs, and each element of A is still printed once.
-INSTANTIATE_TEST_SUITE_P(EveryPairStored, Results, ::testing::Values(
-    Case{"c08_fifty_equal_values_each", "common08", "50\n50\n" + dialogue::repeat("7 ", 100) + "\n",
-         "m:n:enter the values of first array:enter the values of second array:the common elements are:" +
-             dialogue::repeat("7", 50) + "\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    EveryPairStored, Results,
+    ::testing::Values(Case{
+        "c08_fifty_equal_values_each", "common08", "50\n50\n" + dialogue::repeat("7 ", 100) + "\n",
+        "m:n:enter the values of first array:enter the values of second array:the common elements are:" +
+            dialogue::repeat("7", 50) + "\n"}),
     dialogue::CaseName{});
 
 // Sizes beyond the arrays, and input the dialogue cannot take.
-INSTANTIATE_TEST_SUITE_P(Refused, Results, ::testing::Values(
-    Case{"c01_n_above_capacity", "common01", "3 51\n", "Enter the number of elements in A and B:", 1,
-         "n must be from 0 to 50"},
-    Case{"c02_m_above_capacity", "common02", "101 1\n", "enter m,n \n", 1, "m must be from 0 to 100"},
-    Case{"c04_m_above_capacity", "common04", "11\n", "Enter m =", 1, "m must be from 0 to 10"},
-    Case{"c04_negative_n", "common04", "2\n-1\n", "Enter m =Enter n =", 1, "n must be from 0 to 10"},
-    Case{"c07_m_above_capacity", "common07", "51 1\n", "Enter m,n:\n", 1, "m must be from 0 to 50"},
-    Case{"c08_n_above_capacity", "common08", "50\n51\n", "m:n:", 1, "n must be from 0 to 50"},
-    Case{"c10_n_above_capacity", "common10", "10\n11\n", "Enter array1 size:Enter array2 size:", 1,
-         "n must be from 0 to 10"},
-    Case{"c03_negative_m", "common03", "-1 2\n", "Enter the number of integers in A and B in order\n", 1,
-         "m must be from 0 to 1000000"},
-    Case{"c05_n_above_limit", "common05", "1 1000001\n", "enter m= and n=\n", 1, "n must be from 0 to 1000000"},
-    Case{"c06_negative_n", "common06", "1 -5\n", "", 1, "n must be from 0 to 1000000"},
-    Case{"c09_negative_m", "common09", "-3 2\n", h09, 1, "m must be from 0 to 1000000"},
-    Case{"c02_end_of_input_in_b", "common02", "2 2\n1 2\n3", "enter m,n \nenter the elements of a \n1 2 "
-         "enter the elements of b \n", 1, "expected a whole number, found the end of input"},
-    Case{"c09_letters_in_b", "common09", "1 2\n4\n5 x\n", h09 + "value of m=1\nvalue of n=2\n4,5,", 1,
-         "expected a whole number"},
-    Case{"c06_letters_for_size", "common06", "m n\n", "", 1, "expected a whole number"}),
+INSTANTIATE_TEST_SUITE_P(
+    Refused, Results,
+    ::testing::Values(Case{"c01_n_above_capacity", "common01", "3 51\n", "Enter the number of elements in A and B:", 1,
+                           "n must be from 0 to 50"},
+                      Case{"c02_m_above_capacity", "common02", "101 1\n", "enter m,n \n", 1, "m must be from 0 to 100"},
+                      Case{"c04_m_above_capacity", "common04", "11\n", "Enter m =", 1, "m must be from 0 to 10"},
+                      Case{"c04_negative_n", "common04", "2\n-1\n", "Enter m =Enter n =", 1, "n must be from 0 to 10"},
+                      Case{"c07_m_above_capacity", "common07", "51 1\n", "Enter m,n:\n", 1, "m must be from 0 to 50"},
+                      Case{"c08_n_above_capacity", "common08", "50\n51\n", "m:n:", 1, "n must be from 0 to 50"},
+                      Case{"c10_n_above_capacity", "common10", "10\n11\n", "Enter array1 size:Enter array2 size:", 1,
+                           "n must be from 0 to 10"},
+                      Case{"c03_negative_m", "common03", "-1 2\n", "Enter the number of integers in A and B in order\n",
+                           1, "m must be from 0 to 1000000"},
+                      Case{"c05_n_above_limit", "common05", "1 1000001\n", "enter m= and n=\n", 1,
+                           "n must be from 0 to 1000000"},
+                      Case{"c06_negative_n", "common06", "1 -5\n", "", 1, "n must be from 0 to 1000000"},
+                      Case{"c09_negative_m", "common09", "-3 2\n", h09, 1, "m must be from 0 to 1000000"},
+                      Case{"c02_end_of_input_in_b", "common02", "2 2\n1 2\n3",
+                           "enter m,n \nenter the elements of a \n1 2 "
+                           "enter the elements of b \n",
+                           1, "expected a whole number, found the end of input"},
+                      Case{"c09_letters_in_b", "common09", "1 2\n4\n5 x\n", h09 + "value of m=1\nvalue of n=2\n4,5,", 1,
+                           "expected a whole number"},
+                      Case{"c06_letters_for_size", "common06", "m n\n", "", 1, "expected a whole number"}),
     dialogue::CaseName{});
 
 }  // namespace

@@ -38,7 +38,7 @@ struct Texts {
     int last_offset;                    // the last term printed is F(n + last_offset)
     std::string before;                 // around each term
     std::string after;
-    std::string tail;                   // printed after the terms
+    std::string tail;  // printed after the terms
     bool is_long = false;
 };
 
@@ -87,29 +87,34 @@ TEST_P(Results, MatchDialogue) { dialogue::check(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Table, Results, ::testing::ValuesIn(table_cases()), dialogue::CaseName{});
 
 // The terms of n = 5 written out, and the int terms wrapped from F47 on.
-INSTANTIATE_TEST_SUITE_P(Written, Results, ::testing::Values(
-    Case{"f07_five", "fibarray07", "5\n", "enter the size:Fibonacci:0 1 1 2 3 5 \n"},
-    Case{"f02_five_run_together", "fibarray02", "5\n", "Enter the number:\n Fibonacci series:\n01123"},
-    Case{"f05_five", "fibarray05", "5\n", "Enter the value of n:Fibonacci series:0,1,1,2,3,"},
-    Case{"f06_five", "fibarray06", "5\n", "n=fibonacci :\n1\t1\t2\t3\t5\t"},
-    Case{"f08_five", "fibarray08", "5\n", "enter the value of n <max:\n fibonacci:1  fibonacci:2  fibonacci:3 "},
-    Case{"f03_wraps_from_f47", "fibarray03", "49\n",
-         "enter n \nfibonacci =0 1 1 2 3 5 8 13 21 34 55 89 144 233 377 610 987 1597 2584 4181 6765 10946 17711 "
-         "28657 46368 75025 121393 196418 317811 514229 832040 1346269 2178309 3524578 5702887 9227465 14930352 "
-         "24157817 39088169 63245986 102334155 165580141 267914296 433494437 701408733 1134903170 1836311903 "
-         "-1323752223 512559680 -811192543 "},
-    Case{"f02_long_past_f46", "fibarray02", "50\n",
-         "Enter the number:\n Fibonacci series:\n01123581321345589144233377610987159725844181676510946177112865746368"
-         "75025121393196418317811514229832040134626921783093524578570288792274651493035224157817390881696324598610233"
-         "415516558014126791429643349443770140873311349031701836311903297121507348075269767778742049"}),
+INSTANTIATE_TEST_SUITE_P(
+    Written, Results,
+    ::testing::Values(
+        Case{"f07_five", "fibarray07", "5\n", "enter the size:Fibonacci:0 1 1 2 3 5 \n"},
+        Case{"f02_five_run_together", "fibarray02", "5\n", "Enter the number:\n Fibonacci series:\n01123"},
+        Case{"f05_five", "fibarray05", "5\n", "Enter the value of n:Fibonacci series:0,1,1,2,3,"},
+        Case{"f06_five", "fibarray06", "5\n", "n=fibonacci :\n1\t1\t2\t3\t5\t"},
+        Case{"f08_five", "fibarray08", "5\n", "enter the value of n <max:\n fibonacci:1  fibonacci:2  fibonacci:3 "},
+        Case{"f03_wraps_from_f47", "fibarray03", "49\n",
+             "enter n \nfibonacci =0 1 1 2 3 5 8 13 21 34 55 89 144 233 377 610 987 1597 2584 4181 6765 10946 17711 "
+             "28657 46368 75025 121393 196418 317811 514229 832040 1346269 2178309 3524578 5702887 9227465 14930352 "
+             "24157817 39088169 63245986 102334155 165580141 267914296 433494437 701408733 1134903170 1836311903 "
+             "-1323752223 512559680 -811192543 "},
+        Case{"f02_long_past_f46", "fibarray02", "50\n",
+             "Enter the number:\n Fibonacci "
+             "series:\n01123581321345589144233377610987159725844181676510946177112865746368"
+             "750251213931964183178115142298320401346269217830935245785702887922746514930352241578173908816963245986102"
+             "33"
+             "415516558014126791429643349443770140873311349031701836311903297121507348075269767778742049"}),
     dialogue::CaseName{});
 
 // Input the dialogue cannot take.
-INSTANTIATE_TEST_SUITE_P(Refused, Results, ::testing::Values(
-    Case{"f01_letters", "fibarray01", "five\n", "", 1, "expected a whole number"},
-    Case{"f07_end_of_input", "fibarray07", "", "enter the size:", 1, "found the end of input"},
-    Case{"f04_too_big_for_int", "fibarray04", "2147483648\n", "Enter number:", 1,
-         "expected a whole number from -2147483648 to 2147483647"}),
+INSTANTIATE_TEST_SUITE_P(
+    Refused, Results,
+    ::testing::Values(Case{"f01_letters", "fibarray01", "five\n", "", 1, "expected a whole number"},
+                      Case{"f07_end_of_input", "fibarray07", "", "enter the size:", 1, "found the end of input"},
+                      Case{"f04_too_big_for_int", "fibarray04", "2147483648\n", "Enter number:", 1,
+                           "expected a whole number from -2147483648 to 2147483647"}),
     dialogue::CaseName{});
 
 }  // namespace

@@ -30,11 +30,14 @@ const std::vector<Texts>& members() {
         {"merge02", "", " ", "\n", Method::merged},
         {"merge03", "Enter the values of m and n(b/w 1 and 10):Enter the numbers in A:Enter the numbers in B:C=", ",",
          "", Method::joined},
-        {"merge05", "enter n,m \ninput the elements of A in sorted manner \ninput the element of B in sorted manner \n"
-                    "output : ", " ", "", Method::merged, true},
+        {"merge05",
+         "enter n,m \ninput the elements of A in sorted manner \ninput the element of B in sorted manner \n"
+         "output : ",
+         " ", "", Method::merged, true},
         {"merge06", "m= and n= array A=\narray B=\nC=  ", " ", "", Method::sorted},
-        {"merge07", "Enter number of natural numbers you want in A and B in order\n"
-                    "Enter natural numbers in A in ascending order\nEnter natural numbers in B in ascending order\n",
+        {"merge07",
+         "Enter number of natural numbers you want in A and B in order\n"
+         "Enter natural numbers in A in ascending order\nEnter natural numbers in B in ascending order\n",
          " ", "", Method::paired},
         {"merge08", "m=n=A=B=c=", "", "\n", Method::sorted},
     };
@@ -63,7 +66,9 @@ const std::vector<Script>& scripts() {
         {"empty_a", {}, {2, 1}, {2, 1}, {2, 1}, {1, 2}, {2, 1}},
         {"empty_b", {6, 5}, {}, {6, 5}, {6, 5}, {5, 6}, {6, 5}},
         {"longer_b", {5}, {1, 2, 3}, {1, 2, 3, 5}, {5, 1, 2, 3}, {1, 2, 3, 5}, {1, 5, 2, 3}},
-        {"ten_values_each", {1, 3, 5, 7, 9, 11, 13, 15, 17, 19}, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20},
+        {"ten_values_each",
+         {1, 3, 5, 7, 9, 11, 13, 15, 17, 19},
+         {2, 4, 6, 8, 10, 12, 14, 16, 18, 20},
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
          {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20},
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
@@ -96,8 +101,8 @@ std::vector<Case> table_cases() {
             const std::string n = std::to_string(s.b.size());
             const std::string sizes = t.size_of_b_first ? n + " " + m : m + " " + n;
             const std::string input = sizes + "\n" + joined(s.a, " ") + "\n" + joined(s.b, " ") + "\n";
-            cases.push_back(Case{t.member + "_" + s.name, t.member, input,
-                                 t.head + joined(result(s, t.method), t.after) + t.tail});
+            cases.push_back(
+                Case{t.member + "_" + s.name, t.member, input, t.head + joined(result(s, t.method), t.after) + t.tail});
         }
     }
     return cases;
@@ -110,32 +115,37 @@ INSTANTIATE_TEST_SUITE_P(Table, Results, ::testing::ValuesIn(table_cases()), dia
 
 // merge04 sorts and shows A and B as they are read, then sorts C.
 const std::string p04 = "Enter two distinct natural no.s m,n[1-10]:\nEnter elements of A:";
-INSTANTIATE_TEST_SUITE_P(SortsEachPart, Results, ::testing::Values(
-    Case{"m04_a_sorted_before_b_is_asked", "merge04", "2 2\n5 1\n4 2\n",
-         p04 + "A= 1 5\nEnter elements of B:B= 2 4\nC= 1 2 4 5"},
-    Case{"m04_interleaved", "merge04", "3 2\n1 3 5\n2 4\n", p04 + "A= 1 3 5\nEnter elements of B:B= 2 4\nC= 1 2 3 4 5"},
-    Case{"m04_value_in_both", "merge04", "2 2\n3 1\n2 1\n", p04 + "A= 1 3\nEnter elements of B:B= 1 2\nC= 1 1 2 3"},
-    Case{"m04_empty_arrays", "merge04", "0 0\n", p04 + "A=\nEnter elements of B:B=\nC="}),
-    dialogue::CaseName{});
+INSTANTIATE_TEST_SUITE_P(SortsEachPart, Results,
+                         ::testing::Values(Case{"m04_a_sorted_before_b_is_asked", "merge04", "2 2\n5 1\n4 2\n",
+                                                p04 + "A= 1 5\nEnter elements of B:B= 2 4\nC= 1 2 4 5"},
+                                           Case{"m04_interleaved", "merge04", "3 2\n1 3 5\n2 4\n",
+                                                p04 + "A= 1 3 5\nEnter elements of B:B= 2 4\nC= 1 2 3 4 5"},
+                                           Case{"m04_value_in_both", "merge04", "2 2\n3 1\n2 1\n",
+                                                p04 + "A= 1 3\nEnter elements of B:B= 1 2\nC= 1 1 2 3"},
+                                           Case{"m04_empty_arrays", "merge04", "0 0\n",
+                                                p04 + "A=\nEnter elements of B:B=\nC="}),
+                         dialogue::CaseName{});
 
 // Sizes beyond the arrays, and input the dialogue cannot take.
-INSTANTIATE_TEST_SUITE_P(Refused, Results, ::testing::Values(
-    Case{"m01_m_above_capacity", "merge01", "11\n", "Enter m =", 1, "m must be from 0 to 10"},
-    Case{"m02_negative_n", "merge02", "2 -1\n", "", 1, "n must be from 0 to 10"},
-    Case{"m03_n_above_capacity", "merge03", "10 11\n", "Enter the values of m and n(b/w 1 and 10):", 1,
-         "n must be from 0 to 10"},
-    Case{"m04_m_above_capacity", "merge04", "11 1\n", "Enter two distinct natural no.s m,n[1-10]:", 1,
-         "m must be from 0 to 10"},
-    // The first number is the size of B.
-    Case{"m05_size_of_b_above_capacity", "merge05", "11 1\n", "enter n,m \n", 1, "n must be from 0 to 10"},
-    Case{"m05_size_of_a_above_capacity", "merge05", "1 11\n", "enter n,m \n", 1, "m must be from 0 to 10"},
-    Case{"m06_m_above_capacity", "merge06", "12 1\n", "m= and n= ", 1, "m must be from 0 to 10"},
-    Case{"m07_negative_m", "merge07", "-1 1\n", "Enter number of natural numbers you want in A and B in order\n", 1,
-         "m must be from 0 to 1000000"},
-    Case{"m08_n_above_capacity", "merge08", "3\n11\n", "m=n=", 1, "n must be from 0 to 10"},
-    Case{"m02_end_of_input_in_b", "merge02", "1 2\n4\n5", "", 1, "expected a whole number, found the end of input"},
-    Case{"m04_letters_in_b", "merge04", "1 1\n3\nb\n", p04 + "A= 3\nEnter elements of B:", 1,
-         "expected a whole number"}),
+INSTANTIATE_TEST_SUITE_P(
+    Refused, Results,
+    ::testing::Values(
+        Case{"m01_m_above_capacity", "merge01", "11\n", "Enter m =", 1, "m must be from 0 to 10"},
+        Case{"m02_negative_n", "merge02", "2 -1\n", "", 1, "n must be from 0 to 10"},
+        Case{"m03_n_above_capacity", "merge03", "10 11\n", "Enter the values of m and n(b/w 1 and 10):", 1,
+             "n must be from 0 to 10"},
+        Case{"m04_m_above_capacity", "merge04", "11 1\n", "Enter two distinct natural no.s m,n[1-10]:", 1,
+             "m must be from 0 to 10"},
+        // The first number is the size of B.
+        Case{"m05_size_of_b_above_capacity", "merge05", "11 1\n", "enter n,m \n", 1, "n must be from 0 to 10"},
+        Case{"m05_size_of_a_above_capacity", "merge05", "1 11\n", "enter n,m \n", 1, "m must be from 0 to 10"},
+        Case{"m06_m_above_capacity", "merge06", "12 1\n", "m= and n= ", 1, "m must be from 0 to 10"},
+        Case{"m07_negative_m", "merge07", "-1 1\n", "Enter number of natural numbers you want in A and B in order\n", 1,
+             "m must be from 0 to 1000000"},
+        Case{"m08_n_above_capacity", "merge08", "3\n11\n", "m=n=", 1, "n must be from 0 to 10"},
+        Case{"m02_end_of_input_in_b", "merge02", "1 2\n4\n5", "", 1, "expected a whole number, found the end of input"},
+        Case{"m04_letters_in_b", "merge04", "1 1\n3\nb\n", p04 + "A= 3\nEnter elements of B:", 1,
+             "expected a whole number"}),
     dialogue::CaseName{});
 
 }  // namespace

@@ -83,13 +83,14 @@ TEST_P(Results, MatchDialogue) { dialogue::check(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Verdicts, Results, ::testing::ValuesIn(verdict_cases()), dialogue::CaseName{});
 
 // Input the dialogue cannot take: one line on stderr, status 1, output stops there.
-INSTANTIATE_TEST_SUITE_P(Refused, Results, ::testing::Values(
-    Case{"a01_letters", "apcheck01", "1 two 3\n", "Enter three numbers:", 1, "expected a number"},
-    Case{"a03_end_of_input", "apcheck03", "1 2", "", 1, "expected a number, found the end of input"},
-    Case{"a06_nothing", "apcheck06", "", "Enter the values of A,B,C:", 1, "found the end of input"},
-    Case{"a08_too_big_for_float", "apcheck08", "1 2 4e38\n", "enter three numbers\n", 1,
-         "expected a number of a representable size"},
-    Case{"a09_letters", "apcheck09", "x\n", "enter 3 distinct numbers:\n", 1, "expected a number"}),
+INSTANTIATE_TEST_SUITE_P(
+    Refused, Results,
+    ::testing::Values(Case{"a01_letters", "apcheck01", "1 two 3\n", "Enter three numbers:", 1, "expected a number"},
+                      Case{"a03_end_of_input", "apcheck03", "1 2", "", 1, "expected a number, found the end of input"},
+                      Case{"a06_nothing", "apcheck06", "", "Enter the values of A,B,C:", 1, "found the end of input"},
+                      Case{"a08_too_big_for_float", "apcheck08", "1 2 4e38\n", "enter three numbers\n", 1,
+                           "expected a number of a representable size"},
+                      Case{"a09_letters", "apcheck09", "x\n", "enter 3 distinct numbers:\n", 1, "expected a number"}),
     dialogue::CaseName{});
 
 }  // namespace

@@ -12,11 +12,11 @@ using dialogue::Case;
 
 // Where a member takes its choice among its reads.
 enum class Order {
-    choice_first,     // the choice, then the two operands
-    operands_first,   // the two operands, then the choice
-    one_read,         // choice and operands in one read
-    operator_last,    // the two operands, then the operator character
-    operator_first,   // the operator character ("%c"), then the two operands
+    choice_first,    // the choice, then the two operands
+    operands_first,  // the two operands, then the choice
+    one_read,        // choice and operands in one read
+    operator_last,   // the two operands, then the operator character
+    operator_first,  // the operator character ("%c"), then the two operands
 };
 
 // Every text a float member prints, and how it takes its input.
@@ -26,7 +26,7 @@ struct Calc {
     std::string prompts;  // everything printed before the result
     std::string before;   // the result's format around the number
     std::string after;
-    std::string other;    // printed for a choice off the menu (none for calc06)
+    std::string other;  // printed for a choice off the menu (none for calc06)
 
     [[nodiscard]] bool by_character() const { return order == Order::operator_last || order == Order::operator_first; }
 
@@ -60,8 +60,8 @@ const std::vector<Calc>& float_members() {
         {"calc04", Order::operands_first,
          "enter two operands:\nadd-1\nsubtract-2\nmultiply-3\ndivide-4\nenter the operation no.:\n", "result:\n", "",
          "enter valid operation no.\n"},
-        {"calc05", Order::one_read, "\nAdd-1\nSub-2\nMult-3\nDiv-4\nEnter your choice and two operands:", "Result=",
-         "", "\nInvalid choice"},
+        {"calc05", Order::one_read, "\nAdd-1\nSub-2\nMult-3\nDiv-4\nEnter your choice and two operands:", "Result=", "",
+         "\nInvalid choice"},
         {"calc06", Order::operator_last, "Enter the values:", "", "", ""},
         {"calc08", Order::choice_first, "Enter operation\nEnter operands\n", "Result= ", "\n", ""},
         {"calc09", Order::operator_first, "Enter the value for ch:\nEnter the value of operand_1 and operand_2:\n",
@@ -128,52 +128,57 @@ const std::string p09 = "Enter the value for ch:\nEnter the value of operand_1 a
 
 // The operator characters: calc06 divides for any other character, calc09 takes the
 // very first character of input, a blank or a newline included.
-INSTANTIATE_TEST_SUITE_P(OperatorCharacter, Calculator, ::testing::Values(
-    Case{"calc06_other_character_divides", "calc06", "6 3 x\n", p06 + "2.000000"},
-    Case{"calc06_slash_divides", "calc06", "6 3 /\n", p06 + "2.000000"},
-    Case{"calc06_operator_after_blanks", "calc06", "6\n3\n\n  -\n", p06 + "3.000000"},
-    Case{"calc09_leading_blank_is_operator", "calc09", " 6 3\n", p09 + "None of the above choices"},
-    // The blank is the operator, so the '+' after it is read as an operand.
-    Case{"calc09_blank_then_operator", "calc09", " +\n6 3\n", p09, 1, "expected a number"},
-    Case{"calc09_newline_operator", "calc09", "\n6 3\n", p09 + "None of the above choices"}),
+INSTANTIATE_TEST_SUITE_P(
+    OperatorCharacter, Calculator,
+    ::testing::Values(Case{"calc06_other_character_divides", "calc06", "6 3 x\n", p06 + "2.000000"},
+                      Case{"calc06_slash_divides", "calc06", "6 3 /\n", p06 + "2.000000"},
+                      Case{"calc06_operator_after_blanks", "calc06", "6\n3\n\n  -\n", p06 + "3.000000"},
+                      Case{"calc09_leading_blank_is_operator", "calc09", " 6 3\n", p09 + "None of the above choices"},
+                      // The blank is the operator, so the '+' after it is read as an operand.
+                      Case{"calc09_blank_then_operator", "calc09", " +\n6 3\n", p09, 1, "expected a number"},
+                      Case{"calc09_newline_operator", "calc09", "\n6 3\n", p09 + "None of the above choices"}),
     dialogue::CaseName{});
 
 const std::string p07 = "Add-1\nSub-2\nMult-3\nDic-4\nEnter the choice :Enter the teo oprands : ";
 
 // calc07 works on int: the quotient is truncated toward zero, sums and products wrap,
 // and a choice off the menu prints no result.
-INSTANTIATE_TEST_SUITE_P(IntMember, Calculator, ::testing::Values(
-    Case{"calc07_adds", "calc07", "1\n7 2\n", p07 + "Result = 9\n"},
-    Case{"calc07_subtracts_in_order", "calc07", "2\n7 2\n", p07 + "Result = 5\n"},
-    Case{"calc07_multiplies", "calc07", "3\n7 -2\n", p07 + "Result = -14\n"},
-    Case{"calc07_quotient_truncated", "calc07", "4\n7 2\n", p07 + "Result = 3\n"},
-    Case{"calc07_negative_quotient_toward_zero", "calc07", "4\n-7 2\n", p07 + "Result = -3\n"},
-    Case{"calc07_sum_wraps", "calc07", "1\n2147483647 1\n", p07 + "Result = -2147483648\n"},
-    Case{"calc07_product_wraps", "calc07", "3\n65536 65536\n", p07 + "Result = 0\n"},
-    Case{"calc07_other_choice", "calc07", "5\n7 2\n", p07},
-    Case{"calc07_division_by_zero", "calc07", "4\n7 0\n", p07, 1, "division by zero"},
-    Case{"calc07_most_negative_by_minus_one", "calc07", "4\n-2147483648 -1\n", p07, 1, "does not fit in an int"},
-    Case{"calc07_most_negative_plus_minus_one", "calc07", "1\n-2147483648 -1\n", p07 + "Result = 2147483647\n"},
-    Case{"calc07_fraction_refused", "calc07", "1\n7.5 2\n", p07, 1, "expected a whole number"}),
+INSTANTIATE_TEST_SUITE_P(
+    IntMember, Calculator,
+    ::testing::Values(
+        Case{"calc07_adds", "calc07", "1\n7 2\n", p07 + "Result = 9\n"},
+        Case{"calc07_subtracts_in_order", "calc07", "2\n7 2\n", p07 + "Result = 5\n"},
+        Case{"calc07_multiplies", "calc07", "3\n7 -2\n", p07 + "Result = -14\n"},
+        Case{"calc07_quotient_truncated", "calc07", "4\n7 2\n", p07 + "Result = 3\n"},
+        Case{"calc07_negative_quotient_toward_zero", "calc07", "4\n-7 2\n", p07 + "Result = -3\n"},
+        Case{"calc07_sum_wraps", "calc07", "1\n2147483647 1\n", p07 + "Result = -2147483648\n"},
+        Case{"calc07_product_wraps", "calc07", "3\n65536 65536\n", p07 + "Result = 0\n"},
+        Case{"calc07_other_choice", "calc07", "5\n7 2\n", p07},
+        Case{"calc07_division_by_zero", "calc07", "4\n7 0\n", p07, 1, "division by zero"},
+        Case{"calc07_most_negative_by_minus_one", "calc07", "4\n-2147483648 -1\n", p07, 1, "does not fit in an int"},
+        Case{"calc07_most_negative_plus_minus_one", "calc07", "1\n-2147483648 -1\n", p07 + "Result = 2147483647\n"},
+        Case{"calc07_fraction_refused", "calc07", "1\n7.5 2\n", p07, 1, "expected a whole number"}),
     dialogue::CaseName{});
 
 // Replies that do not fit: one line on standard error, status 1, nothing more printed.
-INSTANTIATE_TEST_SUITE_P(Policy, Calculator, ::testing::Values(
-    Case{"calc02_choice_not_a_number", "calc02", "add\n1 2\n", menu + "enter your choice:", 1,
-         "expected a whole number"},
-    Case{"calc02_operand_not_a_number", "calc02", "1\n1 two\n", menu + "enter your choice:enter your two operands:", 1,
-         "expected a number"},
-    Case{"calc02_operand_missing", "calc02", "1\n1\n", menu + "enter your choice:enter your two operands:", 1,
-         "expected a number, found the end of input"},
-    Case{"calc02_operand_too_large_for_float", "calc02", "1\n1e39 1\n",
-         menu + "enter your choice:enter your two operands:", 1, "expected a number"},
-    Case{"calc04_no_input", "calc04", "", "enter two operands:\n", 1, "found the end of input"},
-    Case{"calc05_choice_only", "calc05", "1\n", "\nAdd-1\nSub-2\nMult-3\nDiv-4\nEnter your choice and two operands:",
-         1, "found the end of input"},
-    Case{"calc06_operator_missing", "calc06", "6 3\n", p06, 1, "expected a character, found the end of input"},
-    Case{"calc09_no_input", "calc09", "", "Enter the value for ch:\n", 1, "expected a character"},
-    Case{"calc10_choice_too_large", "calc10", "4294967297\n1 2\n",
-         "add-1 \n sub-2 \n mult-3 \n div-4 \n enter your choice \n", 1, "expected a whole number"}),
+INSTANTIATE_TEST_SUITE_P(
+    Policy, Calculator,
+    ::testing::Values(
+        Case{"calc02_choice_not_a_number", "calc02", "add\n1 2\n", menu + "enter your choice:", 1,
+             "expected a whole number"},
+        Case{"calc02_operand_not_a_number", "calc02", "1\n1 two\n",
+             menu + "enter your choice:enter your two operands:", 1, "expected a number"},
+        Case{"calc02_operand_missing", "calc02", "1\n1\n", menu + "enter your choice:enter your two operands:", 1,
+             "expected a number, found the end of input"},
+        Case{"calc02_operand_too_large_for_float", "calc02", "1\n1e39 1\n",
+             menu + "enter your choice:enter your two operands:", 1, "expected a number"},
+        Case{"calc04_no_input", "calc04", "", "enter two operands:\n", 1, "found the end of input"},
+        Case{"calc05_choice_only", "calc05", "1\n",
+             "\nAdd-1\nSub-2\nMult-3\nDiv-4\nEnter your choice and two operands:", 1, "found the end of input"},
+        Case{"calc06_operator_missing", "calc06", "6 3\n", p06, 1, "expected a character, found the end of input"},
+        Case{"calc09_no_input", "calc09", "", "Enter the value for ch:\n", 1, "expected a character"},
+        Case{"calc10_choice_too_large", "calc10", "4294967297\n1 2\n",
+             "add-1 \n sub-2 \n mult-3 \n div-4 \n enter your choice \n", 1, "expected a whole number"}),
     dialogue::CaseName{});
 
 }  // namespace

@@ -31,24 +31,45 @@ struct Member {
 
 const std::vector<Member>& members() {
     static const std::vector<Member> all = {
-        {"linecircle01", float_q, false, "Enter m\nEnter c\nEnter r\n",
+        {"linecircle01",
+         float_q,
+         false,
+         "Enter m\nEnter c\nEnter r\n",
          {"Line is tangent.\n", "Line is secant.\n", "Line is neither secant nor tangent.\n "}},
-        {"linecircle02", float_q, false, "Enter m:Enter c:Enter r:",
+        {"linecircle02",
+         float_q,
+         false,
+         "Enter m:Enter c:Enter r:",
          {"Result:tangent", "Result:secant", "Result:neither secant nor tangent"}},
-        {"linecircle03", float_q, false, "enter value of slope and intercept:\nenter radius:\n",
+        {"linecircle03",
+         float_q,
+         false,
+         "enter value of slope and intercept:\nenter radius:\n",
          {"tangent\n", "secant\n", "none\n"}},
-        {"linecircle04", whole_steps, false, "ENTRE THE VALUES OF m,c,r:\n",
+        {"linecircle04",
+         whole_steps,
+         false,
+         "ENTRE THE VALUES OF m,c,r:\n",
          {"THE LINE IS TANGENT FOR THE CIRCLE", "THE LINE WILL BECOME A SECANT\n",
           "THE LINE IS  NEITHER A SECANT NOR A TANGENT"}},
         {"linecircle05", float_q, false, "", {"Tangent\n", "Secant\n", "Neither a Tangent nor a Secant\n"}},
         {"linecircle06", float_q, true, "Enter the values:", {"tangent", "secant", "none"}},
-        {"linecircle07", double_q, false, "\nEnter m:\nEnter c:\nEnter r:",
+        {"linecircle07",
+         double_q,
+         false,
+         "\nEnter m:\nEnter c:\nEnter r:",
          {"\nResult:Tangent", "Result:Secant", "\nResult:neither secant nor tangent"}},
         // Every line that is not a tangent is called a secant.
-        {"linecircle08", all_float, false, "Enter m :Enter c :Enter r :",
+        {"linecircle08",
+         all_float,
+         false,
+         "Enter m :Enter c :Enter r :",
          {"Result: Tangent\n", "Result: Secant\n", "Result: Secant\n"}},
         {"linecircle09", float_q, false, "Enter m:Enter c:Enter r:", {"Tangent\n", "secant\n", "none\n"}},
-        {"linecircle10", all_float, false, "enter m, c and r respectively \n",
+        {"linecircle10",
+         all_float,
+         false,
+         "enter m, c and r respectively \n",
          {"result= tangent\n", "result= secant \n", "result= neither tangent nor secant \n"}},
     };
     return all;
@@ -88,8 +109,8 @@ std::vector<Case> verdicts() {
         for (const Row& row : rows) {
             const std::string input =
                 mb.radius_first ? row.r + " " + row.c + " " + row.m + "\n" : row.m + "\n" + row.c + "\n" + row.r + "\n";
-            cases.push_back({mb.name + "_" + row.name, mb.name, input,
-                             mb.prompts + mb.verdicts[row.by_precision[mb.precision]]});
+            cases.push_back(
+                {mb.name + "_" + row.name, mb.name, input, mb.prompts + mb.verdicts[row.by_precision[mb.precision]]});
         }
     return cases;
 }
@@ -100,11 +121,12 @@ TEST_P(LineCircle, MatchesDialogue) { dialogue::check(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Verdicts, LineCircle, ::testing::ValuesIn(verdicts()), dialogue::CaseName{});
 
 // The radius first: 2, 2, 0 is r = 2, c = 2, m = 0.
-INSTANTIATE_TEST_SUITE_P(ReadOrder, LineCircle, ::testing::Values(
-    Case{"linecircle06_radius_first", "linecircle06", "2 2 0\n", "Enter the values:tangent"},
-    Case{"linecircle06_slope_last", "linecircle06", "2 0 5\n", "Enter the values:secant"},
-    Case{"linecircle03_slope_and_intercept_together", "linecircle03", "0 2 2\n",
-         "enter value of slope and intercept:\nenter radius:\ntangent\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    ReadOrder, LineCircle,
+    ::testing::Values(Case{"linecircle06_radius_first", "linecircle06", "2 2 0\n", "Enter the values:tangent"},
+                      Case{"linecircle06_slope_last", "linecircle06", "2 0 5\n", "Enter the values:secant"},
+                      Case{"linecircle03_slope_and_intercept_together", "linecircle03", "0 2 2\n",
+                           "enter value of slope and intercept:\nenter radius:\ntangent\n"}),
     dialogue::CaseName{});
 
 // A radius that is not a number is neither equal to, greater nor less than q: the
@@ -128,19 +150,24 @@ const std::string p04 = "ENTRE THE VALUES OF m,c,r:\n";
 
 // Replies that do not fit, and whole-number steps that an int cannot hold: one line on
 // standard error, status 1, nothing more printed.
-INSTANTIATE_TEST_SUITE_P(Policy, LineCircle, ::testing::Values(
-    Case{"linecircle02_slope_not_a_number", "linecircle02", "m\n", "Enter m:", 1, "expected a number"},
-    Case{"linecircle02_radius_missing", "linecircle02", "0\n2\n", p02, 1,
-         "expected a number, found the end of input"},
-    Case{"linecircle05_no_input", "linecircle05", "", "", 1, "found the end of input"},
-    Case{"linecircle06_radius_too_large", "linecircle06", "1e40 2 0\n", "Enter the values:", 1, "expected a number"},
-    Case{"linecircle04_slope_square_beyond_int", "linecircle04", "50000 1 1\n", p04, 1, "does not fit in an int"},
-    Case{"linecircle04_quotient_beyond_int", "linecircle04", "0 3e9 1\n", p04, 1, "does not fit in an int"},
-    Case{"linecircle04_infinite_slope", "linecircle04", "inf 1 1\n", p04, 1, "does not fit in an int"},
-    Case{"linecircle02_infinite_slope_distance_zero", "linecircle02", "inf\n2\n1\n", p02 + "Result:secant"},
-    Case{"linecircle04_slope_square_just_beyond_int", "linecircle04", "46341 1 1\n", p04, 1, "does not fit in an int"},
-    // 46340 · 46340 + 1 is 2147395584 in float, whose root truncates to 46339: q = 1.
-    Case{"linecircle04_largest_slope", "linecircle04", "46340 46340 1\n", p04 + "THE LINE IS TANGENT FOR THE CIRCLE"}),
+INSTANTIATE_TEST_SUITE_P(
+    Policy, LineCircle,
+    ::testing::Values(
+        Case{"linecircle02_slope_not_a_number", "linecircle02", "m\n", "Enter m:", 1, "expected a number"},
+        Case{"linecircle02_radius_missing", "linecircle02", "0\n2\n", p02, 1,
+             "expected a number, found the end of input"},
+        Case{"linecircle05_no_input", "linecircle05", "", "", 1, "found the end of input"},
+        Case{"linecircle06_radius_too_large", "linecircle06", "1e40 2 0\n", "Enter the values:", 1,
+             "expected a number"},
+        Case{"linecircle04_slope_square_beyond_int", "linecircle04", "50000 1 1\n", p04, 1, "does not fit in an int"},
+        Case{"linecircle04_quotient_beyond_int", "linecircle04", "0 3e9 1\n", p04, 1, "does not fit in an int"},
+        Case{"linecircle04_infinite_slope", "linecircle04", "inf 1 1\n", p04, 1, "does not fit in an int"},
+        Case{"linecircle02_infinite_slope_distance_zero", "linecircle02", "inf\n2\n1\n", p02 + "Result:secant"},
+        Case{"linecircle04_slope_square_just_beyond_int", "linecircle04", "46341 1 1\n", p04, 1,
+             "does not fit in an int"},
+        // 46340 · 46340 + 1 is 2147395584 in float, whose root truncates to 46339: q = 1.
+        Case{"linecircle04_largest_slope", "linecircle04", "46340 46340 1\n",
+             p04 + "THE LINE IS TANGENT FOR THE CIRCLE"}),
     dialogue::CaseName{});
 
 }  // namespace

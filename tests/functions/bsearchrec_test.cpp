@@ -81,23 +81,25 @@ INSTANTIATE_TEST_SUITE_P(Table, Results, ::testing::ValuesIn(table_cases()), dia
 
 // Full arrays, sizes beyond them, and input the dialogue cannot take.
 const std::string twenty = "20\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n";
-INSTANTIATE_TEST_SUITE_P(Limits, Results, ::testing::Values(
-    Case{"b04_full_last", "bsearchrec04", twenty + "20\n", members[3].prompts + "position of x is 20 \n"},
-    Case{"b04_full_first", "bsearchrec04", twenty + "1\n", members[3].prompts + "position of x is 1 \n"},
-    Case{"b04_n_above_capacity", "bsearchrec04", "21\n", "enter the number of elements: \n", 1,
-         "n must be from 0 to 20"},
-    Case{"b04_negative_n", "bsearchrec04", "-1\n", "enter the number of elements: \n", 1, "n must be from 0 to 20"},
-    Case{"b01_negative_n", "bsearchrec01", "-1\n", "Enter the No. of integers in array:", 1,
-         "n must be from 0 to 1000000"},
-    Case{"b02_n_above_limit", "bsearchrec02", "1000001\n", "Enter number of elements\n", 1,
-         "n must be from 0 to 1000000"},
-    Case{"b03_negative_n", "bsearchrec03", "-5\n", "enter no. of elemets:", 1, "n must be from 0 to 1000000"},
-    Case{"b05_negative_n", "bsearchrec05", "-5\n", "Enter the size of array:", 1, "n must be from 0 to 1000000"},
-    Case{"b05_key_missing", "bsearchrec05", "2\n1 2\n",
-         "Enter the size of array:Enter the vaues of the array in ascending order:Enter element to search:", 1,
-         "found the end of input"},
-    Case{"b03_letters_in_values", "bsearchrec03", "3\n1 two 3\n",
-         "enter no. of elemets:\nenter elements of sorted array:", 1, "expected a whole number"}),
+INSTANTIATE_TEST_SUITE_P(
+    Limits, Results,
+    ::testing::Values(
+        Case{"b04_full_last", "bsearchrec04", twenty + "20\n", members[3].prompts + "position of x is 20 \n"},
+        Case{"b04_full_first", "bsearchrec04", twenty + "1\n", members[3].prompts + "position of x is 1 \n"},
+        Case{"b04_n_above_capacity", "bsearchrec04", "21\n", "enter the number of elements: \n", 1,
+             "n must be from 0 to 20"},
+        Case{"b04_negative_n", "bsearchrec04", "-1\n", "enter the number of elements: \n", 1, "n must be from 0 to 20"},
+        Case{"b01_negative_n", "bsearchrec01", "-1\n", "Enter the No. of integers in array:", 1,
+             "n must be from 0 to 1000000"},
+        Case{"b02_n_above_limit", "bsearchrec02", "1000001\n", "Enter number of elements\n", 1,
+             "n must be from 0 to 1000000"},
+        Case{"b03_negative_n", "bsearchrec03", "-5\n", "enter no. of elemets:", 1, "n must be from 0 to 1000000"},
+        Case{"b05_negative_n", "bsearchrec05", "-5\n", "Enter the size of array:", 1, "n must be from 0 to 1000000"},
+        Case{"b05_key_missing", "bsearchrec05", "2\n1 2\n",
+             "Enter the size of array:Enter the vaues of the array in ascending order:Enter element to search:", 1,
+             "found the end of input"},
+        Case{"b03_letters_in_values", "bsearchrec03", "3\n1 two 3\n",
+             "enter no. of elemets:\nenter elements of sorted array:", 1, "expected a whole number"}),
     dialogue::CaseName{});
 
 }  // namespace

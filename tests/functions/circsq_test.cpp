@@ -85,8 +85,8 @@ std::vector<Case> sides() {
         for (const Radius& r : radii) {
             const std::string& side = r.side(m.way);
             if (side.empty()) continue;
-            cases.push_back(Case{m.name.substr(6) + "_" + r.name, m.name, r.typed + "\n",
-                                 m.prompt + m.before + side + m.after});
+            cases.push_back(
+                Case{m.name.substr(6) + "_" + r.name, m.name, r.typed + "\n", m.prompt + m.before + side + m.after});
         }
     }
     return cases;
@@ -98,16 +98,18 @@ TEST_P(Results, MatchDialogue) { dialogue::check(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Sides, Results, ::testing::ValuesIn(sides()), dialogue::CaseName{});
 
 // Input that does not fit: one line on standard error, status 1, nothing more printed.
-INSTANTIATE_TEST_SUITE_P(Refused, Results, ::testing::Values(
-    Case{"word", "circsq01", "two\n", "Enter the radius of the circle:", 1, "expected a number"},
-    Case{"read_in_the_function", "circsq03", "", "Enter Radius of the circle :", 1, "found the end of input"},
-    Case{"no_input", "circsq07", "", "Enter radius of circle\n", 1, "found the end of input"},
-    Case{"too_large_for_float", "circsq05", "1e39\n", "Enter radius of the circle: ", 1,
-         "expected a number of a representable size"},
-    Case{"int_not_a_number", "circsq09", ".5\n", "Enter the radius of the circle:", 1, "expected a whole number"},
-    Case{"int_infinity", "circsq04", "inf\n", "Enter radius of the circle : ", 1, "expected a whole number"},
-    Case{"too_large_for_int", "circsq04", "2147483648\n", "Enter radius of the circle : ", 1,
-         "expected a whole number from -2147483648 to 2147483647"}),
+INSTANTIATE_TEST_SUITE_P(
+    Refused, Results,
+    ::testing::Values(
+        Case{"word", "circsq01", "two\n", "Enter the radius of the circle:", 1, "expected a number"},
+        Case{"read_in_the_function", "circsq03", "", "Enter Radius of the circle :", 1, "found the end of input"},
+        Case{"no_input", "circsq07", "", "Enter radius of circle\n", 1, "found the end of input"},
+        Case{"too_large_for_float", "circsq05", "1e39\n", "Enter radius of the circle: ", 1,
+             "expected a number of a representable size"},
+        Case{"int_not_a_number", "circsq09", ".5\n", "Enter the radius of the circle:", 1, "expected a whole number"},
+        Case{"int_infinity", "circsq04", "inf\n", "Enter radius of the circle : ", 1, "expected a whole number"},
+        Case{"too_large_for_int", "circsq04", "2147483648\n", "Enter radius of the circle : ", 1,
+             "expected a whole number from -2147483648 to 2147483647"}),
     dialogue::CaseName{});
 
 }  // namespace

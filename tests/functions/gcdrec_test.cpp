@@ -30,8 +30,8 @@ const std::vector<Texts>& members() {
         {"gcdrec02", "Enter a,b: ", [](int, int, int g) { return "G.C.D.=" + s(g) + "\n"; }},
         {"gcdrec03", "Enter the values of a,b :", [](int, int, int g) { return "GCD=" + s(g); }},
         {"gcdrec04", "Enter a, b: ", [](int, int, int g) { return "GCD: " + s(g) + "\n"; }},
-        {"gcdrec05", "Enter two positive integers:",
-         [](int, int, int g) { return "G.C.D. of thw two numbers is " + s(g) + " "; }},
+        {"gcdrec05",
+         "Enter two positive integers:", [](int, int, int g) { return "G.C.D. of thw two numbers is " + s(g) + " "; }},
         {"gcdrec06", "enter two numbers:",
          [](int a, int b, int g) { return "\ngcd of " + s(a) + " and " + s(b) + " :" + s(g) + "\n"; }},
         {"gcdrec07", "Enter a,b:", [](int, int, int g) { return "GCD=" + s(g); }},
@@ -94,10 +94,11 @@ TEST_P(Gcdrec, MatchesDialogue) { dialogue::check(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Agreed, Gcdrec, ::testing::ValuesIn(agreed()), dialogue::CaseName{});
 
 // Each member's own answer for two zeros.
-INSTANTIATE_TEST_SUITE_P(BothZero, Gcdrec, ::testing::Values(
-    Case{"gcdrec04_both_zero", "gcdrec04", "0 0\n", texts("gcdrec04").shows(0, 0, 0)},
-    Case{"gcdrec06_both_zero", "gcdrec06", "0 0\n", texts("gcdrec06").shows(0, 0, 0)},
-    Case{"gcdrec07_both_zero", "gcdrec07", "0 0\n", texts("gcdrec07").shows(0, 0, 0)}),
+INSTANTIATE_TEST_SUITE_P(
+    BothZero, Gcdrec,
+    ::testing::Values(Case{"gcdrec04_both_zero", "gcdrec04", "0 0\n", texts("gcdrec04").shows(0, 0, 0)},
+                      Case{"gcdrec06_both_zero", "gcdrec06", "0 0\n", texts("gcdrec06").shows(0, 0, 0)},
+                      Case{"gcdrec07_both_zero", "gcdrec07", "0 0\n", texts("gcdrec07").shows(0, 0, 0)}),
     dialogue::CaseName{});
 
 // Input the dialogue cannot take: one line on stderr, status 1, output stops there.
@@ -106,12 +107,12 @@ std::vector<Case> refused() {
     for (const std::string m : {"gcdrec01", "gcdrec09"})
         cases.push_back({m + "_divisor_zero", m, "5 0\n", texts(m).prompt, 1, "division by zero"});
     cases.push_back({"gcdrec03_divisor_zero", "gcdrec03", "0 5\n", texts("gcdrec03").prompt, 1, "division by zero"});
-    cases.push_back({"gcdrec06_negative_a", "gcdrec06", "-4 6\n", texts("gcdrec06").prompt, 1,
-                     "a must be from 0 to 2147483647"});
-    cases.push_back({"gcdrec06_negative_b", "gcdrec06", "4 -6\n", texts("gcdrec06").prompt, 1,
-                     "b must be from 0 to 2147483647"});
-    cases.push_back({"gcdrec07_negative_a", "gcdrec07", "-4 6\n", texts("gcdrec07").prompt, 1,
-                     "a must be from 0 to 100000"});
+    cases.push_back(
+        {"gcdrec06_negative_a", "gcdrec06", "-4 6\n", texts("gcdrec06").prompt, 1, "a must be from 0 to 2147483647"});
+    cases.push_back(
+        {"gcdrec06_negative_b", "gcdrec06", "4 -6\n", texts("gcdrec06").prompt, 1, "b must be from 0 to 2147483647"});
+    cases.push_back(
+        {"gcdrec07_negative_a", "gcdrec07", "-4 6\n", texts("gcdrec07").prompt, 1, "a must be from 0 to 100000"});
     cases.push_back({"gcdrec07_b_above_bound", "gcdrec07", "1 100001\n", texts("gcdrec07").prompt, 1,
                      "b must be from 0 to 100000"});
     cases.push_back({"gcdrec07_largest_int", "gcdrec07", "2147483647 1\n", texts("gcdrec07").prompt, 1,

@@ -86,10 +86,10 @@ std::vector<Case> zero_and_negative() {
 std::vector<Case> refused() {
     std::vector<Case> cases;
     for (const Member& m : members()) {
-        cases.push_back({m.name + "_above_bound", m.name, "1000001\n", m.prompt, 1,
-                         "n must be from -2147483648 to 1000000"});
-        cases.push_back({m.name + "_largest_int", m.name, "2147483647\n", m.prompt, 1,
-                         "n must be from -2147483648 to 1000000"});
+        cases.push_back(
+            {m.name + "_above_bound", m.name, "1000001\n", m.prompt, 1, "n must be from -2147483648 to 1000000"});
+        cases.push_back(
+            {m.name + "_largest_int", m.name, "2147483647\n", m.prompt, 1, "n must be from -2147483648 to 1000000"});
     }
     return cases;
 }
@@ -102,13 +102,16 @@ INSTANTIATE_TEST_SUITE_P(ZeroAndNegative, Factorial, ::testing::ValuesIn(zero_an
 INSTANTIATE_TEST_SUITE_P(Bound, Factorial, ::testing::ValuesIn(refused()), dialogue::CaseName{});
 
 // Replies that do not fit: one line on standard error, status 1, nothing more printed.
-INSTANTIATE_TEST_SUITE_P(Policy, Factorial, ::testing::Values(
-    Case{"fact02_not_a_number", "fact02", "five\n", "Enter a number : ", 1, "expected a whole number"},
-    Case{"fact07_no_input", "fact07", "", "Enter the number for which factorial is to be calculated\n", 1,
-         "found the end of input"},
-    Case{"fact09_most_negative_int", "fact09", "-2147483648\n", "enter the number:its factorial value:-2147483648\n"},
-    Case{"fact04_beyond_int", "fact04", "2147483648\n", "\nThe number whose factorial you want: ", 1,
-         "expected a whole number from -2147483648 to 2147483647"}),
+INSTANTIATE_TEST_SUITE_P(
+    Policy, Factorial,
+    ::testing::Values(Case{"fact02_not_a_number", "fact02", "five\n", "Enter a number : ", 1,
+                           "expected a whole number"},
+                      Case{"fact07_no_input", "fact07", "",
+                           "Enter the number for which factorial is to be calculated\n", 1, "found the end of input"},
+                      Case{"fact09_most_negative_int", "fact09", "-2147483648\n",
+                           "enter the number:its factorial value:-2147483648\n"},
+                      Case{"fact04_beyond_int", "fact04", "2147483648\n", "\nThe number whose factorial you want: ", 1,
+                           "expected a whole number from -2147483648 to 2147483647"}),
     dialogue::CaseName{});
 
 }  // namespace

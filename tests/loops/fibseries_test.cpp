@@ -55,12 +55,11 @@ const std::vector<Series>& members() {
         {"fibseries01", "Enter the terms required ;\n", "the first {n} terms of the fibonnic series\n", 0, -1, "", "",
          ""},
         {"fibseries02", "\nEnter the number of terms (3 to 40): ", "", 1, 0, " ", "", ""},
-        {"fibseries03", "enter the number of terms (3 to 40): \n", " Fibonacci series of order {n} : 1,1", 3, 0, ",", "",
-         "\n"},
+        {"fibseries03", "enter the number of terms (3 to 40): \n", " Fibonacci series of order {n} : 1,1", 3, 0, ",",
+         "", "\n"},
         {"fibseries04", "Enter the number of terms (3 to 40):", "Fibonacci Series of order 20: 1 1", 3, 0, " ", " ",
          "\n"},
-        {"fibseries05", "Enter the number of terms(3 to 40):", "Fibonacci Series of order {n} :", 1, 0, "", " ",
-         "\n"},
+        {"fibseries05", "Enter the number of terms(3 to 40):", "Fibonacci Series of order {n} :", 1, 0, "", " ", "\n"},
         {"fibseries06", "Enter the number of terms (3 to 40)\n", "", 1, 0, "", ", ", ""},
         {"fibseries07", "Enter the number of terms(3 to 40):", "Fibonacci series of order {n}:", 1, 0, "", ",", ""},
         {"fibseries08", "Enter the number of terms (3 to 40):\n", "fibonacci of order {n}:\n1,1,", 3, 0, "", ",", ""},
@@ -80,20 +79,23 @@ class Fibseries : public ::testing::TestWithParam<Case> {};
 TEST_P(Fibseries, MatchesDialogue) { dialogue::check(GetParam()); }
 
 // The edge cases written out in full.
-INSTANTIATE_TEST_SUITE_P(WrittenOut, Fibseries, ::testing::Values(
-    Case{"s05_ten_terms", "fibseries05", "10\n",
-         "Enter the number of terms(3 to 40):Fibonacci Series of order 10 :1 1 2 3 5 8 13 21 34 55 \n"},
-    Case{"s04_ten_terms_two_blanks_between", "fibseries04", "10\n",
-         "Enter the number of terms (3 to 40):Fibonacci Series of order 20: 1 1 2  3  5  8  13  21  34  55 \n"},
-    Case{"s10_ten_terms_run_together", "fibseries10", "10\n", "Enter the value of n:1  1235813213455"},
-    Case{"s01_three_terms_from_zero", "fibseries01", "3\n",
-         "Enter the terms required ;\nthe first 3 terms of the fibonnic series\n011"},
-    Case{"s06_three_terms", "fibseries06", "3\n", "Enter the number of terms (3 to 40)\n1, 1, 2, "},
-    Case{"s09_one_term_still_two", "fibseries09", "1\n", "Enter the no. of terms to be printed\n1,1\n"},
-    Case{"s07_forty_terms_end", "fibseries07", "40\n",
-         "Enter the number of terms(3 to 40):Fibonacci series of order 40:1,1,2,3,5,8,13,21,34,55,89,144,233,377,610,"
-         "987,1597,2584,4181,6765,10946,17711,28657,46368,75025,121393,196418,317811,514229,832040,1346269,2178309,"
-         "3524578,5702887,9227465,14930352,24157817,39088169,63245986,102334155,"}),
+INSTANTIATE_TEST_SUITE_P(
+    WrittenOut, Fibseries,
+    ::testing::Values(
+        Case{"s05_ten_terms", "fibseries05", "10\n",
+             "Enter the number of terms(3 to 40):Fibonacci Series of order 10 :1 1 2 3 5 8 13 21 34 55 \n"},
+        Case{"s04_ten_terms_two_blanks_between", "fibseries04", "10\n",
+             "Enter the number of terms (3 to 40):Fibonacci Series of order 20: 1 1 2  3  5  8  13  21  34  55 \n"},
+        Case{"s10_ten_terms_run_together", "fibseries10", "10\n", "Enter the value of n:1  1235813213455"},
+        Case{"s01_three_terms_from_zero", "fibseries01", "3\n",
+             "Enter the terms required ;\nthe first 3 terms of the fibonnic series\n011"},
+        Case{"s06_three_terms", "fibseries06", "3\n", "Enter the number of terms (3 to 40)\n1, 1, 2, "},
+        Case{"s09_one_term_still_two", "fibseries09", "1\n", "Enter the no. of terms to be printed\n1,1\n"},
+        Case{"s07_forty_terms_end", "fibseries07", "40\n",
+             "Enter the number of terms(3 to 40):Fibonacci series of order "
+             "40:1,1,2,3,5,8,13,21,34,55,89,144,233,377,610,"
+             "987,1597,2584,4181,6765,10946,17711,28657,46368,75025,121393,196418,317811,514229,832040,1346269,2178309,"
+             "3524578,5702887,9227465,14930352,24157817,39088169,63245986,102334155,"}),
     dialogue::CaseName{});
 
 // Counts every member takes: the short series, the 40 terms the prompts allow, the wrap
@@ -104,8 +106,9 @@ std::vector<Case> counts() {
     for (const Series& s : members()) {
         std::vector<std::pair<std::string, int>> ns = {{"three", 3}, {"ten", 10}, {"forty", 40}};
         if (s.member != "fibseries03")
-            ns.insert(ns.end(), {{"forty_eight_wraps", 48}, {"two", 2}, {"one", 1}, {"zero", 0},
-                                 {"smallest_int", -2147483647 - 1}});
+            ns.insert(
+                ns.end(),
+                {{"forty_eight_wraps", 48}, {"two", 2}, {"one", 1}, {"zero", 0}, {"smallest_int", -2147483647 - 1}});
         for (const auto& [label, n] : ns)
             cases.push_back({s.member + "_" + label, s.member, std::to_string(n) + "\n", s.shows(n)});
     }

@@ -50,9 +50,9 @@ struct Pair {
     std::string skip = "";  // a member whose own bound refuses the pair
 };
 const std::vector<Pair> pairs = {
-    {"12_18", "12 18\n", 6},   {"18_12", "18\n12\n", 6}, {"7_5", "7 5\n", 1},       {"5_5", "5 5\n", 5},
-    {"1_1", "1 1\n", 1},       {"100_75", "100 75\n", 25}, {"4_16", "4 16\n", 4},   {"16_4", "16 4\n", 4},
-    {"coprime_large", "1000000 2147483647\n", 1, "gcd09"},
+    {"12_18", "12 18\n", 6}, {"18_12", "18\n12\n", 6}, {"7_5", "7 5\n", 1},
+    {"5_5", "5 5\n", 5},     {"1_1", "1 1\n", 1},      {"100_75", "100 75\n", 25},
+    {"4_16", "4 16\n", 4},   {"16_4", "16 4\n", 4},    {"coprime_large", "1000000 2147483647\n", 1, "gcd09"},
 };
 
 std::vector<Case> positive_pairs() {
@@ -109,8 +109,8 @@ std::vector<Case> refused() {
         cases.push_back({m + "_above_bound", m, "2147483647 1000001\n", texts(m).prompt, 1, range});
     }
     cases.push_back({"gcd09_negative", "gcd09", "-4 6\n", texts("gcd09").prompt, 1, "a must be from 0 to 1000000"});
-    cases.push_back({"gcd09_above_bound", "gcd09", "5 2147483647\n", texts("gcd09").prompt, 1,
-                     "b must be from 0 to 1000000"});
+    cases.push_back(
+        {"gcd09_above_bound", "gcd09", "5 2147483647\n", texts("gcd09").prompt, 1, "b must be from 0 to 1000000"});
     cases.push_back({"gcd08_letters", "gcd08", "12 x\n", texts("gcd08").prompt, 1, "expected a whole number"});
     cases.push_back({"gcd03_end_of_input", "gcd03", "12", texts("gcd03").prompt, 1,
                      "expected a whole number, found the end of input"});

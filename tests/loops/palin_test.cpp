@@ -85,12 +85,11 @@ std::vector<Case> verdicts() {
         for (std::size_t i = 0; i < members().size(); ++i) {
             const Member& m = members()[i];
             const char outcome = row.outcomes[i];
-            const std::string verdict = outcome == 'P'   ? m.palindrome
-                                        : outcome == 'N' ? m.not_palindrome
-                                                         : m.rejected;
+            const std::string verdict = outcome == 'P' ? m.palindrome : outcome == 'N' ? m.not_palindrome : m.rejected;
             cases.push_back({m.name + "_" + row.name, m.name, row.n + "\n", m.prompt + with_number(verdict, row.n)});
         }
-        cases.push_back({"palin02_" + row.name, "palin02", row.n + "\n", "enter the four digit number:\n" + row.palin02});
+        cases.push_back(
+            {"palin02_" + row.name, "palin02", row.n + "\n", "enter the four digit number:\n" + row.palin02});
     }
     return cases;
 }
@@ -102,15 +101,17 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, Palindrome, ::testing::ValuesIn(verdicts()), 
 
 // Replies that do not fit: one line on standard error, status 1, nothing more printed
 // (a fraction is no failure: "%d" reads its whole part, as scanf does).
-INSTANTIATE_TEST_SUITE_P(Policy, Palindrome, ::testing::Values(
-    Case{"palin01_not_a_number", "palin01", "abcd\n", "Enter a four digit natural number\n", 1,
-         "expected a whole number"},
-    Case{"palin02_no_input", "palin02", "", "enter the four digit number:\n", 1, "found the end of input"},
-    Case{"palin05_beyond_int", "palin05", "12345678901\n", "enter a four digit number \n", 1,
-         "expected a whole number from -2147483648 to 2147483647"},
-    // As "%d" does, the read stops at the point: n is 12.
-    Case{"palin09_fraction_read_as_its_whole_part", "palin09", "12.21\n",
-         "Entered the 4 digit number to be checked\nEntered no. is not a four digit number.\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    Policy, Palindrome,
+    ::testing::Values(Case{"palin01_not_a_number", "palin01", "abcd\n", "Enter a four digit natural number\n", 1,
+                           "expected a whole number"},
+                      Case{"palin02_no_input", "palin02", "", "enter the four digit number:\n", 1,
+                           "found the end of input"},
+                      Case{"palin05_beyond_int", "palin05", "12345678901\n", "enter a four digit number \n", 1,
+                           "expected a whole number from -2147483648 to 2147483647"},
+                      // As "%d" does, the read stops at the point: n is 12.
+                      Case{"palin09_fraction_read_as_its_whole_part", "palin09", "12.21\n",
+                           "Entered the 4 digit number to be checked\nEntered no. is not a four digit number.\n"}),
     dialogue::CaseName{});
 
 }  // namespace

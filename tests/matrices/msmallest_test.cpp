@@ -25,8 +25,8 @@ struct Texts {
 const std::vector<Texts> members = {
     {"msmallest01", "Enter n: ", "\nEnter the elements (integers only): ", "\n Enter m (between 1 to #): ",
      "\n Smallest # elements in order: ", "\t", ""},
-    {"msmallest02", "enter n \n", "enter the elements \n", "enter m between 1 to # \n", "smallest # number in order: ",
-     " ", ""},
+    {"msmallest02", "enter n \n", "enter the elements \n", "enter m between 1 to # \n",
+     "smallest # number in order: ", " ", ""},
     {"msmallest03", "Enter n : ", "Enter the elemnets (integers only) : ", "Enter m (between 1 to #) : ",
      "Smallest # elements in order : ", " ", ""},
     {"msmallest04", "Enter n:", "Enter n integers:", "Enter m(between 1 and #):", "Smallest # elements in order:", " ",
@@ -111,20 +111,24 @@ class Results : public ::testing::TestWithParam<Case> {};
 TEST_P(Results, MatchDialogue) { dialogue::check(GetParam()); }
 
 // msmallest02's own check, and counts refused right after they are read.
-INSTANTIATE_TEST_SUITE_P(Counts, Results, ::testing::Values(
-    Case{"s02_twenty_rejected", "msmallest02", "20\n", "enter n \nentr n less than 20"},
-    Case{"s02_huge_rejected", "msmallest02", "2147483647\n", "enter n \nentr n less than 20"},
-    Case{"s02_negative", "msmallest02", "-1\n", "enter n \n", 1, "n must be from 0 to 19"},
-    Case{"s01_above_capacity", "msmallest01", "21\n", "Enter n: ", 1, "n must be from 0 to 20"},
-    Case{"s05_negative", "msmallest05", "-3\n", "enter the value of n:", 1, "n must be from 0 to 20"},
-    Case{"s01_m_above_n", "msmallest01", "3\n1 2 3\n4\n",
-         "Enter n: \nEnter the elements (integers only): \n Enter m (between 1 to 3): ", 1, "m must be from 0 to 3"},
-    Case{"s06_m_negative", "msmallest06", "2\n1 2\n-1\n",
-         "Enter n:Enter the elements (integers only):Enter m (between 1 to 2):", 1, "m must be from 0 to 2"},
-    Case{"s04_elements_missing", "msmallest04", "3\n1 2\n", "Enter n:Enter n integers:", 1,
-         "found the end of input"},
-    Case{"s03_letter_for_m", "msmallest03", "1\n5\nm\n",
-         "Enter n : Enter the elemnets (integers only) : Enter m (between 1 to 1) : ", 1, "expected a whole number"}),
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Results,
+    ::testing::Values(Case{"s02_twenty_rejected", "msmallest02", "20\n", "enter n \nentr n less than 20"},
+                      Case{"s02_huge_rejected", "msmallest02", "2147483647\n", "enter n \nentr n less than 20"},
+                      Case{"s02_negative", "msmallest02", "-1\n", "enter n \n", 1, "n must be from 0 to 19"},
+                      Case{"s01_above_capacity", "msmallest01", "21\n", "Enter n: ", 1, "n must be from 0 to 20"},
+                      Case{"s05_negative", "msmallest05", "-3\n", "enter the value of n:", 1, "n must be from 0 to 20"},
+                      Case{"s01_m_above_n", "msmallest01", "3\n1 2 3\n4\n",
+                           "Enter n: \nEnter the elements (integers only): \n Enter m (between 1 to 3): ", 1,
+                           "m must be from 0 to 3"},
+                      Case{"s06_m_negative", "msmallest06", "2\n1 2\n-1\n",
+                           "Enter n:Enter the elements (integers only):Enter m (between 1 to 2):", 1,
+                           "m must be from 0 to 2"},
+                      Case{"s04_elements_missing", "msmallest04", "3\n1 2\n", "Enter n:Enter n integers:", 1,
+                           "found the end of input"},
+                      Case{"s03_letter_for_m", "msmallest03", "1\n5\nm\n",
+                           "Enter n : Enter the elemnets (integers only) : Enter m (between 1 to 1) : ", 1,
+                           "expected a whole number"}),
     dialogue::CaseName{});
 
 }  // namespace

@@ -18,19 +18,24 @@ using Transcript = std::string (*)(const std::string& v, const std::string& d);
 
 const std::map<std::string, Transcript>& transcripts() {
     static const std::map<std::string, Transcript> all = {
-        {"ptrbasics01", [](const std::string& v, const std::string& d) {
+        {"ptrbasics01",
+         [](const std::string& v, const std::string& d) {
              auto report = [](const std::string& x) {
-                 return "\naddress of x = <x:d>, x = " + x + "\naddress of px = <p:d>, px = <x:d>\n"
-                        "Value stored in the address pointed by px = " + x;
+                 return "\naddress of x = <x:d>, x = " + x +
+                        "\naddress of px = <p:d>, px = <x:d>\n"
+                        "Value stored in the address pointed by px = " +
+                        x;
              };
              return "\nEnter an integer: " + report(v) + "\nAfter doubling the value of x:" + report(d);
          }},
-        {"ptrbasics02", [](const std::string& v, const std::string& d) {
+        {"ptrbasics02",
+         [](const std::string& v, const std::string& d) {
              const std::string rest = "Address of px=<p:u>, px=<x:u>\nValue stored in the address pointed by px =";
              return "Enter an integer:Address of x= <x:u>, x=" + v + "\n" + rest + v + "\n" +
                     "Address of x=<x:u>, x=" + d + "\n" + rest + d + "\n";
          }},
-        {"ptrbasics03", [](const std::string& v, const std::string& d) {
+        {"ptrbasics03",
+         [](const std::string& v, const std::string& d) {
              auto four = [](const std::string& x) {
                  return "\nAddress of x: <x:d>\nValue of x: " + x + "\nAddress of px: <p:d>\nContent of px: <x:d>";
              };
@@ -38,33 +43,46 @@ const std::map<std::string, Transcript>& transcripts() {
              return "Enter an integer\n" + four(v) + stored + v + "\n\nOn doubling the value of x:\n" + four(d) +
                     stored + d;
          }},
-        {"ptrbasics04", [](const std::string& v, const std::string& d) {
+        {"ptrbasics04",
+         [](const std::string& v, const std::string& d) {
              auto rest = [](const std::string& x) {
                  return ",x=" + x + "\nAddress of px=<p:p>,px=<x:d>\nValue stored in the address pointed by px=" + x;
              };
              return "Enter an integer:Address of x=<x:d>" + rest(v) + "\nAddress of x=<x:d>" + rest(d);
          }},
-        {"ptrbasics05", [](const std::string& v, const std::string&) {
-             return "Enter an integer : Address of x = <x:d>, x = " + v + " \nAddress of px = <p:d>, px = <x:d> \n"
-                    "Value stored in address pointed by px = " + v + " \n";
+        {"ptrbasics05",
+         [](const std::string& v, const std::string&) {
+             return "Enter an integer : Address of x = <x:d>, x = " + v +
+                    " \nAddress of px = <p:d>, px = <x:d> \n"
+                    "Value stored in address pointed by px = " +
+                    v + " \n";
          }},
-        {"ptrbasics06", [](const std::string& v, const std::string&) {
-             return "Enter an integer: Address of x = <x:d> , x = " + v + "\nAddress of px = <p:d> , px = <x:d>\n"
-                    "Value stored in address pointed by px = " + v + "\n";
+        {"ptrbasics06",
+         [](const std::string& v, const std::string&) {
+             return "Enter an integer: Address of x = <x:d> , x = " + v +
+                    "\nAddress of px = <p:d> , px = <x:d>\n"
+                    "Value stored in address pointed by px = " +
+                    v + "\n";
          }},
-        {"ptrbasics07", [](const std::string& v, const std::string& d) {
-             return "Enter the value of x \nAdress of x=<x:d>\nx=" + v + "\nadress of px=<p:d>\npx=<x:d>\n"
-                    "value stored in the adress pointed by px=" + v + "value stored in adress pointed by px=" + d +
-                    "\nx=" + d;
+        {"ptrbasics07",
+         [](const std::string& v, const std::string& d) {
+             return "Enter the value of x \nAdress of x=<x:d>\nx=" + v +
+                    "\nadress of px=<p:d>\npx=<x:d>\n"
+                    "value stored in the adress pointed by px=" +
+                    v + "value stored in adress pointed by px=" + d + "\nx=" + d;
          }},
-        {"ptrbasics08", [](const std::string& v, const std::string& d) {
+        {"ptrbasics08",
+         [](const std::string& v, const std::string& d) {
              auto report = [](const std::string& x) {
-                 return "address of x=<x:u>, x=" + x + ".\naddress of px=<p:u>, px=<x:u>.\n"
-                        "value stored in the address pointed by px=" + x + ".\n";
+                 return "address of x=<x:u>, x=" + x +
+                        ".\naddress of px=<p:u>, px=<x:u>.\n"
+                        "value stored in the address pointed by px=" +
+                        x + ".\n";
              };
              return "Enter an integer :" + report(v) + report(d);
          }},
-        {"ptrbasics09", [](const std::string& v, const std::string& d) {
+        {"ptrbasics09",
+         [](const std::string& v, const std::string& d) {
              auto four = [](const std::string& x) {
                  return "address of x:<x:d>\nvalue of x:" + x + "\naddress of px:<p:d>\nvalue of px:<x:d>\n";
              };
@@ -72,11 +90,13 @@ const std::map<std::string, Transcript>& transcripts() {
              return "Enter a value of x\n" + four(v) + stored + v + "value of x is doubled" + four(d) + stored + d +
                     "\n";
          }},
-        {"ptrbasics10", [](const std::string& v, const std::string& d) {
+        {"ptrbasics10",
+         [](const std::string& v, const std::string& d) {
              auto report = [](const std::string& x) {
                  return "Address of x is <x:u>\nValue of x is " + x +
                         "\nAddress of px is <p:u>\nContent of px is <x:u>\n"
-                        "Value stored in the address pointed by px is " + x + "\n";
+                        "Value stored in the address pointed by px is " +
+                        x + "\n";
              };
              return "Enter the value of x: " + report(v) + "After doubling the value of x: \n" + report(d);
          }},
@@ -118,12 +138,14 @@ class Refused : public ::testing::TestWithParam<Case> {};
 TEST_P(Refused, MatchDialogue) { dialogue::check(GetParam()); }
 
 // Nothing but the prompt when x cannot be read.
-INSTANTIATE_TEST_SUITE_P(BadInput, Refused, ::testing::Values(
-    Case{"p01_letter", "ptrbasics01", "x\n", "\nEnter an integer: ", 1, "expected a whole number"},
-    Case{"p03_end_of_input", "ptrbasics03", "", "Enter an integer\n", 1, "found the end of input"},
-    Case{"p07_too_large", "ptrbasics07", "2147483648\n", "Enter the value of x \n", 1,
-         "expected a whole number from -2147483648 to 2147483647"},
-    Case{"p10_letter", "ptrbasics10", "five\n", "Enter the value of x: ", 1, "expected a whole number"}),
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, Refused,
+    ::testing::Values(Case{"p01_letter", "ptrbasics01", "x\n", "\nEnter an integer: ", 1, "expected a whole number"},
+                      Case{"p03_end_of_input", "ptrbasics03", "", "Enter an integer\n", 1, "found the end of input"},
+                      Case{"p07_too_large", "ptrbasics07", "2147483648\n", "Enter the value of x \n", 1,
+                           "expected a whole number from -2147483648 to 2147483647"},
+                      Case{"p10_letter", "ptrbasics10", "five\n", "Enter the value of x: ", 1,
+                           "expected a whole number"}),
     dialogue::CaseName{});
 
 }  // namespace

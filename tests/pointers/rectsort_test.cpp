@@ -21,11 +21,12 @@ std::string input_for(const Rects& rs) {
 // What each member prints before its results, for n rectangles.
 std::string prompts(const std::string& member, int n) {
     if (member == "rectsort01") return "Enter n:Enter width and height of rectangle : \n";
-    if (member == "rectsort02") return "Enter n:\nEnter the base and height of rectangle\n" +
-                                       dialogue::repeat("Enter the base and height\n", n);
+    if (member == "rectsort02")
+        return "Enter n:\nEnter the base and height of rectangle\n" +
+               dialogue::repeat("Enter the base and height\n", n);
     if (member == "rectsort03") return "Enter n:Enter width and height of " + std::to_string(n) + " rectangles:";
-    if (member == "rectsort04") return "Enter n : Enter the width and height of " + std::to_string(n) +
-                                       " rectangles : \n";
+    if (member == "rectsort04")
+        return "Enter n : Enter the width and height of " + std::to_string(n) + " rectangles : \n";
     std::string s = "Enter the number of rectangles: ";
     for (int i = 1; i <= n; ++i) s += "Enter the length and height of rectangle " + std::to_string(i) + ":";
     return s;
@@ -50,9 +51,11 @@ struct Scenario {
 const std::vector<Scenario> scenarios = {
     {"three_distinct", {{2, 3}, {1, 2}, {4, 1}}, {{1, 2}, {4, 1}, {2, 3}}, {{1, 2}, {4, 1}, {2, 3}}, {2, 4, 6}},
     {"equal_areas", {{2, 3}, {3, 2}}, {{2, 3}, {3, 2}, {2, 3}, {3, 2}}, {{2, 3}, {3, 2}}, {6, 6}},
-    {"three_share_an_area", {{1, 4}, {2, 2}, {4, 1}, {1, 1}},
+    {"three_share_an_area",
+     {{1, 4}, {2, 2}, {4, 1}, {1, 1}},
      {{1, 1}, {1, 4}, {2, 2}, {4, 1}, {1, 4}, {2, 2}, {4, 1}, {1, 4}, {2, 2}, {4, 1}},
-     {{1, 1}, {1, 4}, {2, 2}, {4, 1}}, {1, 4, 4, 4}},
+     {{1, 1}, {1, 4}, {2, 2}, {4, 1}},
+     {1, 4, 4, 4}},
     {"single", {{5, 7}}, {{5, 7}}, {{5, 7}}, {35}},
     {"zero_side_first", {{3, 4}, {0, 9}, {2, 2}}, {{0, 9}, {2, 2}, {3, 4}}, {{0, 9}, {2, 2}, {3, 4}}, {0, 4, 12}},
     // 50000 · 50000 wraps to -1794967296 and sorts first.
@@ -106,29 +109,34 @@ class Results : public ::testing::TestWithParam<Case> {};
 TEST_P(Results, MatchDialogue) { dialogue::check(GetParam()); }
 
 // Widest first, in full passes; equal widths keep their order.
-INSTANTIATE_TEST_SUITE_P(ByWidth, Results, ::testing::Values(
-    Case{"r05_mixed", "rectsort05", input_for({{2, 1}, {5, 2}, {3, 3}}),
-         table05({{2, 1}, {5, 2}, {3, 3}}, {{5, 2}, {3, 3}, {2, 1}})},
-    // One pass over part of the table would stop at 2 1 3 4.
-    Case{"r05_ascending_needs_every_pass", "rectsort05", input_for({{1, 9}, {2, 8}, {3, 7}, {4, 6}}),
-         table05({{1, 9}, {2, 8}, {3, 7}, {4, 6}}, {{4, 6}, {3, 7}, {2, 8}, {1, 9}})},
-    Case{"r05_equal_widths_keep_order", "rectsort05", input_for({{3, 1}, {4, 0}, {3, 2}}),
-         table05({{3, 1}, {4, 0}, {3, 2}}, {{4, 0}, {3, 1}, {3, 2}})},
-    Case{"r05_single", "rectsort05", input_for({{7, 8}}), table05({{7, 8}}, {{7, 8}})},
-    Case{"r05_none", "rectsort05", "0\n", table05({}, {})}),
+INSTANTIATE_TEST_SUITE_P(
+    ByWidth, Results,
+    ::testing::Values(Case{"r05_mixed", "rectsort05", input_for({{2, 1}, {5, 2}, {3, 3}}),
+                           table05({{2, 1}, {5, 2}, {3, 3}}, {{5, 2}, {3, 3}, {2, 1}})},
+                      // One pass over part of the table would stop at 2 1 3 4.
+                      Case{"r05_ascending_needs_every_pass", "rectsort05", input_for({{1, 9}, {2, 8}, {3, 7}, {4, 6}}),
+                           table05({{1, 9}, {2, 8}, {3, 7}, {4, 6}}, {{4, 6}, {3, 7}, {2, 8}, {1, 9}})},
+                      Case{"r05_equal_widths_keep_order", "rectsort05", input_for({{3, 1}, {4, 0}, {3, 2}}),
+                           table05({{3, 1}, {4, 0}, {3, 2}}, {{4, 0}, {3, 1}, {3, 2}})},
+                      Case{"r05_single", "rectsort05", input_for({{7, 8}}), table05({{7, 8}}, {{7, 8}})},
+                      Case{"r05_none", "rectsort05", "0\n", table05({}, {})}),
     dialogue::CaseName{});
 
 // Counts that cannot be taken are refused right after they are read.
-INSTANTIATE_TEST_SUITE_P(Refused, Results, ::testing::Values(
-    Case{"r05_above_capacity", "rectsort05", "21\n", "No of rectangles= \n", 1, "n must be from 0 to 20"},
-    Case{"r06_above_capacity", "rectsort06", "51\n", "Enter the number of rectangles: ", 1,
-         "n must be from 0 to 50"},
-    Case{"r01_negative", "rectsort01", "-2\n", "Enter n:", 1, "n must be from 0 to 1000000"},
-    Case{"r03_too_many", "rectsort03", "1000001\n", "Enter n:", 1, "n must be from 0 to 1000000"},
-    Case{"r04_height_missing", "rectsort04", "2\n1 2\n3\n", "Enter n : Enter the width and height of 2 rectangles : \n",
-         1, "found the end of input"},
-    Case{"r02_letter", "rectsort02", "1\nx 2\n", "Enter n:\nEnter the base and height of rectangle\n"
-         "Enter the base and height\n", 1, "expected a whole number"}),
+INSTANTIATE_TEST_SUITE_P(
+    Refused, Results,
+    ::testing::Values(Case{"r05_above_capacity", "rectsort05", "21\n", "No of rectangles= \n", 1,
+                           "n must be from 0 to 20"},
+                      Case{"r06_above_capacity", "rectsort06", "51\n", "Enter the number of rectangles: ", 1,
+                           "n must be from 0 to 50"},
+                      Case{"r01_negative", "rectsort01", "-2\n", "Enter n:", 1, "n must be from 0 to 1000000"},
+                      Case{"r03_too_many", "rectsort03", "1000001\n", "Enter n:", 1, "n must be from 0 to 1000000"},
+                      Case{"r04_height_missing", "rectsort04", "2\n1 2\n3\n",
+                           "Enter n : Enter the width and height of 2 rectangles : \n", 1, "found the end of input"},
+                      Case{"r02_letter", "rectsort02", "1\nx 2\n",
+                           "Enter n:\nEnter the base and height of rectangle\n"
+                           "Enter the base and height\n",
+                           1, "expected a whole number"}),
     dialogue::CaseName{});
 
 }  // namespace

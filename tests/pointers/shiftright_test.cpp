@@ -33,50 +33,62 @@ using Transcript = std::string (*)(const List& a);
 
 const std::map<std::string, Transcript>& transcripts() {
     static const std::map<std::string, Transcript> all = {
-        {"shiftright01", [](const List& a) {
-             std::string s = "Enter number of elements:Enter the elements:size of a[] =" +
-                             std::to_string(a.size() * 4) + "a[]=" + join(a, " ");
+        {"shiftright01",
+         [](const List& a) {
+             std::string s =
+                 "Enter number of elements:Enter the elements:size of a[] =" + std::to_string(a.size() * 4) +
+                 "a[]=" + join(a, " ");
              for (int k = 1; k <= static_cast<int>(a.size()); ++k)
                  s += "\nAfter " + std::to_string(k) + " function call" + join(shifted(a, k), " ");
              return s + "\n";
          }},
-        {"shiftright03", [](const List& a) {
-             std::string s = "enter the no of elements:enter the elemnts of array:size of arr = " +
-                             std::to_string(a.size() * 4) + "\nthe values are:" + join(a, ",");
+        {"shiftright03",
+         [](const List& a) {
+             std::string s =
+                 "enter the no of elements:enter the elemnts of array:size of arr = " + std::to_string(a.size() * 4) +
+                 "\nthe values are:" + join(a, ",");
              for (int k = 1; k <= static_cast<int>(a.size()); ++k)
                  s += "\nafter function calls " + std::to_string(k) + "\narr[]=" + join(shifted(a, k), ",");
              return s;
          }},
-        {"shiftright04", [](const List& a) {
-             std::string s = "Enter number of elements: Enter the elements :size of a[]=" +
-                             std::to_string(a.size() * 4) + "\na[] =" + join(a, " ");
+        {"shiftright04",
+         [](const List& a) {
+             std::string s =
+                 "Enter number of elements: Enter the elements :size of a[]=" + std::to_string(a.size() * 4) +
+                 "\na[] =" + join(a, " ");
              for (int k = 1; k <= static_cast<int>(a.size()); ++k)
                  s += "\nAfter " + std::to_string(k) + " function call\na[] =" + join(shifted(a, k), " ");
              return s;
          }},
-        {"shiftright05", [](const List& a) {
-             std::string s = "enter the no of elementsenter the elemnts of arraysize of a = " +
-                             std::to_string(a.size() * 4) + "\nthe values are-\t" + join(a, " \t");
+        {"shiftright05",
+         [](const List& a) {
+             std::string s =
+                 "enter the no of elementsenter the elemnts of arraysize of a = " + std::to_string(a.size() * 4) +
+                 "\nthe values are-\t" + join(a, " \t");
              for (int k = 1; k <= static_cast<int>(a.size()); ++k)
                  s += "\nafter function calls " + std::to_string(k) + "  \na[]=" + join(shifted(a, k), " \t");
              return s;
          }},
-        {"shiftright06", [](const List& a) {
+        {"shiftright06",
+         [](const List& a) {
              std::string s = "Enter the number of elements:Enter the elements:size of a is " +
                              std::to_string(a.size() * 4) + "\na[] = " + join(a, "");
              for (int k = 1; k <= static_cast<int>(a.size()); ++k)
                  s += "\nAfter " + std::to_string(k) + " functonal call:\na[] = " + join(shifted(a, k), " ");
              return s;
          }},
-        {"shiftright07", [](const List& a) {
-             std::string s = "Enter the no of elements : Enter the elemnts of array : size of a = " +
-                             std::to_string(a.size() * 4) + "\na[] = " + join(a, " ");
+        {"shiftright07",
+         [](const List& a) {
+             std::string s =
+                 "Enter the no of elements : Enter the elemnts of array : size of a = " + std::to_string(a.size() * 4) +
+                 "\na[] = " + join(a, " ");
              for (int k = 1; k <= static_cast<int>(a.size()); ++k)
                  s += "\nAfter " + std::to_string(k) + " function calls : \na[]= " + join(shifted(a, k), " ");
              return s;
          }},
         // Exactly three shifts, whatever n is; the elements are echoed as they are read.
-        {"shiftright02", [](const List& a) {
+        {"shiftright02",
+         [](const List& a) {
              std::string s = "enter the number of elements:\nenter the elements:\na[]=";
              for (const int v : a) s += "  " + std::to_string(v);
              s += "size of a[]:" + std::to_string(a.size() * 4) + "\na[]:" + join(a, " ") + "\n";
@@ -121,32 +133,37 @@ TEST_P(Results, MatchDialogue) { dialogue::check(GetParam()); }
 
 // Whole listings spelt out: four shifts of four elements, the three-call member, and
 // the first listing with no separator.
-INSTANTIATE_TEST_SUITE_P(Literal, Results, ::testing::Values(
-    Case{"s07_four", "shiftright07", "4\n1 2 3 4\n",
-         "Enter the no of elements : Enter the elemnts of array : size of a = 16\na[] = 1 2 3 4 "
-         "\nAfter 1 function calls : \na[]= 4 1 2 3 \nAfter 2 function calls : \na[]= 3 4 1 2 "
-         "\nAfter 3 function calls : \na[]= 2 3 4 1 \nAfter 4 function calls : \na[]= 1 2 3 4 "},
-    Case{"s02_four_three_calls", "shiftright02", "4\n1 2 3 4\n",
-         "enter the number of elements:\nenter the elements:\na[]=  1  2  3  4size of a[]:16\na[]:1 2 3 4 \n"
-         "\nAfter 1 function call4 1 2 3 \n\nAfter 2 function calls3 4 1 2 \n\nAfter 3 function calls2 3 4 1 \n"},
-    Case{"s06_first_listing_run_together", "shiftright06", "3\n1 2 3\n",
-         "Enter the number of elements:Enter the elements:size of a is 12\na[] = 123"
-         "\nAfter 1 functonal call:\na[] = 3 1 2 \nAfter 2 functonal call:\na[] = 2 3 1 "
-         "\nAfter 3 functonal call:\na[] = 1 2 3 "}),
+INSTANTIATE_TEST_SUITE_P(
+    Literal, Results,
+    ::testing::Values(
+        Case{"s07_four", "shiftright07", "4\n1 2 3 4\n",
+             "Enter the no of elements : Enter the elemnts of array : size of a = 16\na[] = 1 2 3 4 "
+             "\nAfter 1 function calls : \na[]= 4 1 2 3 \nAfter 2 function calls : \na[]= 3 4 1 2 "
+             "\nAfter 3 function calls : \na[]= 2 3 4 1 \nAfter 4 function calls : \na[]= 1 2 3 4 "},
+        Case{"s02_four_three_calls", "shiftright02", "4\n1 2 3 4\n",
+             "enter the number of elements:\nenter the elements:\na[]=  1  2  3  4size of a[]:16\na[]:1 2 3 4 \n"
+             "\nAfter 1 function call4 1 2 3 \n\nAfter 2 function calls3 4 1 2 \n\nAfter 3 function calls2 3 4 1 \n"},
+        Case{"s06_first_listing_run_together", "shiftright06", "3\n1 2 3\n",
+             "Enter the number of elements:Enter the elements:size of a is 12\na[] = 123"
+             "\nAfter 1 functonal call:\na[] = 3 1 2 \nAfter 2 functonal call:\na[] = 2 3 1 "
+             "\nAfter 3 functonal call:\na[] = 1 2 3 "}),
     dialogue::CaseName{});
 
 // Sizes that cannot be taken are refused right after they are read.
-INSTANTIATE_TEST_SUITE_P(Refused, Results, ::testing::Values(
-    Case{"s01_negative", "shiftright01", "-1\n", "Enter number of elements:", 1, "n must be from 0 to 1000000"},
-    Case{"s02_empty_cannot_shift", "shiftright02", "0\n", "enter the number of elements:\n", 1,
-         "n must be from 1 to 1000000"},
-    Case{"s04_too_many", "shiftright04", "1000001\n", "Enter number of elements: ", 1,
-         "n must be from 0 to 1000000"},
-    Case{"s07_elements_missing", "shiftright07", "3\n1 2\n",
-         "Enter the no of elements : Enter the elemnts of array : ", 1, "found the end of input"},
-    // The echo stops at the element that cannot be read.
-    Case{"s02_letter_among_elements", "shiftright02", "3\n1 x 3\n",
-         "enter the number of elements:\nenter the elements:\na[]=  1", 1, "expected a whole number"}),
-    dialogue::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Refused, Results,
+                         ::testing::Values(Case{"s01_negative", "shiftright01", "-1\n", "Enter number of elements:", 1,
+                                                "n must be from 0 to 1000000"},
+                                           Case{"s02_empty_cannot_shift", "shiftright02", "0\n",
+                                                "enter the number of elements:\n", 1, "n must be from 1 to 1000000"},
+                                           Case{"s04_too_many", "shiftright04", "1000001\n",
+                                                "Enter number of elements: ", 1, "n must be from 0 to 1000000"},
+                                           Case{"s07_elements_missing", "shiftright07", "3\n1 2\n",
+                                                "Enter the no of elements : Enter the elemnts of array : ", 1,
+                                                "found the end of input"},
+                                           // The echo stops at the element that cannot be read.
+                                           Case{"s02_letter_among_elements", "shiftright02", "3\n1 x 3\n",
+                                                "enter the number of elements:\nenter the elements:\na[]=  1", 1,
+                                                "expected a whole number"}),
+                         dialogue::CaseName{});
 
 }  // namespace

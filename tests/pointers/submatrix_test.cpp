@@ -70,16 +70,19 @@ class Refused : public ::testing::TestWithParam<Case> {};
 TEST_P(Refused, MatchDialogue) { dialogue::check(GetParam()); }
 
 // Dimensions that cannot be taken are refused right after they are read.
-INSTANTIATE_TEST_SUITE_P(Dimensions, Refused, ::testing::Values(
-    Case{"s01_negative_rows", "submatrix01", "-1 3\n", "Enter m and n\n", 1, "m must be from 0 to 1000000"},
-    Case{"s01_too_many_elements", "submatrix01", "1000 1001\n", "Enter m and n\n", 1, "n must be from 0 to 1000"},
-    Case{"s02_negative_columns", "submatrix02", "2 -2\n", "Enter m and n:", 1, "n must be from 0 to 500000"},
-    Case{"s03_rows_above_capacity", "submatrix03", "11 2\n", "Enter m,n : ", 1, "m must be from 0 to 10"},
-    Case{"s03_columns_above_capacity", "submatrix03", "2 11\n", "Enter m,n : ", 1, "n must be from 0 to 10"},
-    Case{"s01_b_missing", "submatrix01", "1 1\n5\n1 2 3\n",
-         "Enter m and n\nEnter A (one row at a time):\nEnter B (one row at a time):\n", 1, "found the end of input"},
-    Case{"s03_letter", "submatrix03", "2 2\n1 a\n", "Enter m,n : Enter A(one row at a time) : \n", 1,
-         "expected a whole number"}),
+INSTANTIATE_TEST_SUITE_P(
+    Dimensions, Refused,
+    ::testing::Values(
+        Case{"s01_negative_rows", "submatrix01", "-1 3\n", "Enter m and n\n", 1, "m must be from 0 to 1000000"},
+        Case{"s01_too_many_elements", "submatrix01", "1000 1001\n", "Enter m and n\n", 1, "n must be from 0 to 1000"},
+        Case{"s02_negative_columns", "submatrix02", "2 -2\n", "Enter m and n:", 1, "n must be from 0 to 500000"},
+        Case{"s03_rows_above_capacity", "submatrix03", "11 2\n", "Enter m,n : ", 1, "m must be from 0 to 10"},
+        Case{"s03_columns_above_capacity", "submatrix03", "2 11\n", "Enter m,n : ", 1, "n must be from 0 to 10"},
+        Case{"s01_b_missing", "submatrix01", "1 1\n5\n1 2 3\n",
+             "Enter m and n\nEnter A (one row at a time):\nEnter B (one row at a time):\n", 1,
+             "found the end of input"},
+        Case{"s03_letter", "submatrix03", "2 2\n1 a\n", "Enter m,n : Enter A(one row at a time) : \n", 1,
+             "expected a whole number"}),
     dialogue::CaseName{});
 
 }  // namespace

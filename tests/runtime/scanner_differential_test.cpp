@@ -24,12 +24,55 @@ using rt::detail::Problem;
 // Texts built from characters and pieces that numbers, words and lines are made of.
 std::vector<std::string> generated_texts() {
     static const char alphabet[] = "0123456789+-.eExXpPaAnNiIfFtTyYg \t\n,";
-    static const std::vector<std::string> pieces = {
-        "inf", "INF", "infinity", "Infinit", "nan", "NaN", "nan(1)", "0x", "0X1", "1", "0", ".", "e", "E+", "-", "+",
-        "p", "p-", "x", "infinityx", "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967295",
-        "4294967296", "9223372036854775807", "9223372036854775808", "18446744073709551616", "1e39", "3.4e38",
-        "3.5e38", "1e308", "1e309", "1e-50", "1e-400", "0x1p-150", "0x1p128", "0x1.fffffep127", "0x.8", "abc", " ",
-        "\n", "\t", ",", "00", "1.5", "-0", "7"};
+    static const std::vector<std::string> pieces = {"inf",
+                                                    "INF",
+                                                    "infinity",
+                                                    "Infinit",
+                                                    "nan",
+                                                    "NaN",
+                                                    "nan(1)",
+                                                    "0x",
+                                                    "0X1",
+                                                    "1",
+                                                    "0",
+                                                    ".",
+                                                    "e",
+                                                    "E+",
+                                                    "-",
+                                                    "+",
+                                                    "p",
+                                                    "p-",
+                                                    "x",
+                                                    "infinityx",
+                                                    "2147483647",
+                                                    "2147483648",
+                                                    "-2147483648",
+                                                    "-2147483649",
+                                                    "4294967295",
+                                                    "4294967296",
+                                                    "9223372036854775807",
+                                                    "9223372036854775808",
+                                                    "18446744073709551616",
+                                                    "1e39",
+                                                    "3.4e38",
+                                                    "3.5e38",
+                                                    "1e308",
+                                                    "1e309",
+                                                    "1e-50",
+                                                    "1e-400",
+                                                    "0x1p-150",
+                                                    "0x1p128",
+                                                    "0x1.fffffep127",
+                                                    "0x.8",
+                                                    "abc",
+                                                    " ",
+                                                    "\n",
+                                                    "\t",
+                                                    ",",
+                                                    "00",
+                                                    "1.5",
+                                                    "-0",
+                                                    "7"};
     std::mt19937 gen(20261212);
     std::vector<std::string> texts;
     for (int i = 0; i < 20000; ++i) {
@@ -78,8 +121,8 @@ bool integer_out_of_range(const std::string& text, long long lo, unsigned long l
 }
 
 template <class Int>
-void compare_integers(const std::string& text, const char* fmt, const char* fmt_n, long long lo,
-                      unsigned long long hi, bool is_unsigned) {
+void compare_integers(const std::string& text, const char* fmt, const char* fmt_n, long long lo, unsigned long long hi,
+                      bool is_unsigned) {
     SCOPED_TRACE(std::string(fmt) + " on \"" + text + "\"");
     Int want = 7, got = 7;
     int want_used = -1;
@@ -150,8 +193,7 @@ TEST(ScannerAgainstScanf, EveryConversionOverGeneratedTexts) {
     for (const std::string& text : generated_texts()) {
         compare_integers<int>(text, "%d", "%d%n", -2147483647LL - 1, 2147483647ULL, false);
         compare_integers<long>(text, "%ld", "%ld%n", -9223372036854775807LL - 1, 9223372036854775807ULL, false);
-        compare_integers<long long>(text, "%lld", "%lld%n", -9223372036854775807LL - 1, 9223372036854775807ULL,
-                                    false);
+        compare_integers<long long>(text, "%lld", "%lld%n", -9223372036854775807LL - 1, 9223372036854775807ULL, false);
         compare_integers<unsigned>(text, "%u", "%u%n", 0, 4294967295ULL, true);
         compare_reals<float>(text, "%f", "%f%n");
         compare_reals<double>(text, "%lf", "%lf%n");

@@ -21,27 +21,27 @@ struct Segment {
 };
 
 const std::vector<Segment> segments = {
-    {"third_of_the_way", "0", "0", "3", "6", "1", "2", "A=(0.000000,0.000000) B=(3.000000,6.000000)",
-     "1.000000", "2.000000", "2.000000", "4.000000"},
-    {"midpoint", "1", "2", "7", "8", "1", "1", "A=(1.000000,2.000000) B=(7.000000,8.000000)",
-     "4.000000", "5.000000", "4.000000", "5.000000"},
-    {"repeating_third", "0", "0", "1", "1", "1", "2", "A=(0.000000,0.000000) B=(1.000000,1.000000)",
-     "0.333333", "0.333333", "0.666667", "0.666667"},
+    {"third_of_the_way", "0", "0", "3", "6", "1", "2", "A=(0.000000,0.000000) B=(3.000000,6.000000)", "1.000000",
+     "2.000000", "2.000000", "4.000000"},
+    {"midpoint", "1", "2", "7", "8", "1", "1", "A=(1.000000,2.000000) B=(7.000000,8.000000)", "4.000000", "5.000000",
+     "4.000000", "5.000000"},
+    {"repeating_third", "0", "0", "1", "1", "1", "2", "A=(0.000000,0.000000) B=(1.000000,1.000000)", "0.333333",
+     "0.333333", "0.666667", "0.666667"},
     // Single-precision steps show in the sixth decimal: the same sums in double, even
     // rounded to float at the end, print 1.544444 and 6.366666 (5.155555 and 3.033333
     // for section03).
-    {"float_steps", "0.1", "7.7", "6.6", "1.7", "0.2", "0.7", "A=(0.100000,7.700000) B=(6.600000,1.700000)",
-     "1.544445", "6.366667", "5.155556", "3.033334"},
+    {"float_steps", "0.1", "7.7", "6.6", "1.7", "0.2", "0.7", "A=(0.100000,7.700000) B=(6.600000,1.700000)", "1.544445",
+     "6.366667", "5.155556", "3.033334"},
     // The sum of the two products overflows in float, where double would not.
     {"float_sum_overflows", "3e38", "1", "3e38", "1", "1", "1",
      "A=(300000000549775575777803994281145270272.000000,1.000000) "
      "B=(300000000549775575777803994281145270272.000000,1.000000)",
      "inf", "1.000000", "inf", "1.000000"},
     // m + n = 0: the float division follows IEEE rules.
-    {"ratio_sums_to_zero", "1", "0", "0", "1", "1", "-1", "A=(1.000000,0.000000) B=(0.000000,1.000000)",
-     "-inf", "inf", "inf", "-inf"},
-    {"zero_by_zero", "0", "0", "0", "0", "1", "-1", "A=(0.000000,0.000000) B=(0.000000,0.000000)",
-     "-nan", "-nan", "-nan", "-nan"},
+    {"ratio_sums_to_zero", "1", "0", "0", "1", "1", "-1", "A=(1.000000,0.000000) B=(0.000000,1.000000)", "-inf", "inf",
+     "inf", "-inf"},
+    {"zero_by_zero", "0", "0", "0", "0", "1", "-1", "A=(0.000000,0.000000) B=(0.000000,0.000000)", "-nan", "-nan",
+     "-nan", "-nan"},
 };
 
 // Each member's whole output for a segment, given the point it prints.
@@ -60,7 +60,8 @@ const std::vector<Member> members = {
     {"section02", false, false,
      [](const Segment&, const std::string& px, const std::string& py) {
          return "enter the coordinate of point A\nenter the coordinates of point B \n"
-                "enter the ratio m:n in which AB has to be divided \nthe coordinate of P is (" + px + "," + py + ") \n";
+                "enter the ratio m:n in which AB has to be divided \nthe coordinate of P is (" +
+                px + "," + py + ") \n";
      }},
     {"section03", false, true,
      [](const Segment&, const std::string& px, const std::string& py) {
@@ -80,13 +81,14 @@ const std::vector<Member> members = {
      [](const Segment&, const std::string& px, const std::string& py) {
          return "Enter the (x,y) coordinates of one endpoint of line segment."
                 "Enter the (x,y) coordinates of other endpoint of line segment.Enter the ratio\n"
-                "The (x,y) coordinates of P are: " + px + " " + py + "\n";
+                "The (x,y) coordinates of P are: " +
+                px + " " + py + "\n";
      }},
     {"section07", false, false,
      [](const Segment&, const std::string& px, const std::string& py) {
          return "enter your first point coordinates x1:y1:enter your second point coordinates x2:y2:"
-                "enter the ratio's abscissa m:ordinate n:The x coordinate of the point is:" + px +
-                " and y coordinate is:" + py + "\n";
+                "enter the ratio's abscissa m:ordinate n:The x coordinate of the point is:" +
+                px + " and y coordinate is:" + py + "\n";
      }},
     {"section08", false, false,
      [](const Segment&, const std::string& px, const std::string& py) {
@@ -97,12 +99,14 @@ const std::vector<Member> members = {
      [](const Segment& s, const std::string& px, const std::string& py) {
          return "Enter co ordinates of A:\nEnter co ordinates of B:\n" + s.echo +
                 "\nEnter m,n if ratio is m:n\n"
-                "Co ordinates of the point P which divides AB in m:n ratio internally=(" + px + "," + py + ")";
+                "Co ordinates of the point P which divides AB in m:n ratio internally=(" +
+                px + "," + py + ")";
      }},
     {"section10", false, false,
      [](const Segment&, const std::string& px, const std::string& py) {
          return "enter coordinates of point A:\nenter coordinates of point B:\nenter the values of m,n:"
-                "\nCoordinates of point P are(" + px + " " + py + ")";
+                "\nCoordinates of point P are(" +
+                px + " " + py + ")";
      }},
 };
 
@@ -122,9 +126,9 @@ std::vector<Case> results(const std::vector<Segment>& rows, const std::vector<st
     for (const Member& member : members) {
         if (!only.empty() && std::find(only.begin(), only.end(), member.name) == only.end()) continue;
         for (const Segment& s : rows) {
-            const std::string input = member.abscissae_first
-                                          ? s.x1 + " " + s.x2 + " " + s.y1 + " " + s.y2 + " " + s.m + " " + s.n + "\n"
-                                          : s.x1 + " " + s.y1 + "\n" + s.x2 + " " + s.y2 + "\n" + s.m + " " + s.n + "\n";
+            const std::string input =
+                member.abscissae_first ? s.x1 + " " + s.x2 + " " + s.y1 + " " + s.y2 + " " + s.m + " " + s.n + "\n"
+                                       : s.x1 + " " + s.y1 + "\n" + s.x2 + " " + s.y2 + "\n" + s.m + " " + s.n + "\n";
             const std::string out = member.weights_exchanged ? member.out(s, s.px3, s.py3) : member.out(s, s.px, s.py);
             cases.push_back(Case{member.name.substr(7) + "_" + s.name, member.name, input, out});
         }
@@ -142,29 +146,34 @@ INSTANTIATE_TEST_SUITE_P(SpelledOut, Results,
 
 // All six values on one line serve the members that prompt for them one by one, and
 // a ratio typed as "1 2" reaches section07 over two prompts.
-INSTANTIATE_TEST_SUITE_P(OneLine, Results, ::testing::Values(
-    Case{"one_line_07", "section07", "0 0 3 6 1 2",
-         "enter your first point coordinates x1:y1:enter your second point coordinates x2:y2:"
-         "enter the ratio's abscissa m:ordinate n:The x coordinate of the point is:1.000000 and y coordinate is:"
-         "2.000000\n"},
-    Case{"one_line_06", "section06", "\n\n0 0 3 6 1 2",
-         "Enter the (x,y) coordinates of one endpoint of line segment."
-         "Enter the (x,y) coordinates of other endpoint of line segment.Enter the ratio\n"
-         "The (x,y) coordinates of P are: 1.000000 2.000000\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    OneLine, Results,
+    ::testing::Values(
+        Case{"one_line_07", "section07", "0 0 3 6 1 2",
+             "enter your first point coordinates x1:y1:enter your second point coordinates x2:y2:"
+             "enter the ratio's abscissa m:ordinate n:The x coordinate of the point is:1.000000 and y coordinate is:"
+             "2.000000\n"},
+        Case{"one_line_06", "section06", "\n\n0 0 3 6 1 2",
+             "Enter the (x,y) coordinates of one endpoint of line segment."
+             "Enter the (x,y) coordinates of other endpoint of line segment.Enter the ratio\n"
+             "The (x,y) coordinates of P are: 1.000000 2.000000\n"}),
     dialogue::CaseName{});
 
 // Input that does not fit: one line on standard error, status 1, nothing more printed.
-INSTANTIATE_TEST_SUITE_P(Refused, Results, ::testing::Values(
-    Case{"not_a_number", "section07", "1\n2\nx\n",
-         "enter your first point coordinates x1:y1:enter your second point coordinates x2:", 1, "expected a number"},
-    Case{"ratio_missing", "section09", "0 0\n3 6\n",
-         "Enter co ordinates of A:\nEnter co ordinates of B:\nA=(0.000000,0.000000) B=(3.000000,6.000000)"
-         "\nEnter m,n if ratio is m:n\n",
-         1, "found the end of input"},
-    Case{"half_a_ratio", "section04", "0 0 3 6\n1\n", "Enter X1, Y1, X2, Y2 in order.\nEnter M and N\n", 1,
-         "found the end of input"},
-    Case{"too_large_for_float", "section01", "0 3 0 6 1e39 2\n", "Enter the values:", 1,
-         "expected a number of a representable size"}),
+INSTANTIATE_TEST_SUITE_P(
+    Refused, Results,
+    ::testing::Values(
+        Case{"not_a_number", "section07", "1\n2\nx\n",
+             "enter your first point coordinates x1:y1:enter your second point coordinates x2:", 1,
+             "expected a number"},
+        Case{"ratio_missing", "section09", "0 0\n3 6\n",
+             "Enter co ordinates of A:\nEnter co ordinates of B:\nA=(0.000000,0.000000) B=(3.000000,6.000000)"
+             "\nEnter m,n if ratio is m:n\n",
+             1, "found the end of input"},
+        Case{"half_a_ratio", "section04", "0 0 3 6\n1\n", "Enter X1, Y1, X2, Y2 in order.\nEnter M and N\n", 1,
+             "found the end of input"},
+        Case{"too_large_for_float", "section01", "0 3 0 6 1e39 2\n", "Enter the values:", 1,
+             "expected a number of a representable size"}),
     dialogue::CaseName{});
 
 }  // namespace

@@ -59,48 +59,51 @@ INSTANTIATE_TEST_SUITE_P(Pairs, Occurrences, ::testing::ValuesIn(every_member_ev
 
 // strmatch01 and 03 read whole lines, blanks included, and an empty line matches at
 // every position; the word members read the first word of each line.
-INSTANTIATE_TEST_SUITE_P(LinesAndWords, Occurrences, ::testing::Values(
-    Case{"m01_line_with_blanks", "strmatch01", "ab ab ab\nab\n", m01.with(3)},
-    Case{"m03_line_with_blanks", "strmatch03", "ab ab ab\nab\n", m03.with(3)},
-    Case{"m02_words", "strmatch02", "ab ab ab\nab\n", m02.with(1)},
-    Case{"m04_words", "strmatch04", "ab ab ab\nab\n", m04.with(1)},
-    Case{"m05_words", "strmatch05", "ab ab ab\nab\n", m05.with(1)},
-    Case{"m01_blank_pattern", "strmatch01", "a b c\n \n", m01.with(2)},
-    Case{"m01_empty_first_line", "strmatch01", "\nabcd\n", m01.with(5)},
-    Case{"m03_empty_first_line", "strmatch03", "\nabcd\n", m03.with(5)},
-    Case{"m03_empty_second_line", "strmatch03", "abc\n\n", m03.with(4)},
-    Case{"m01_two_empty_lines", "strmatch01", "\n\n", m01.with(1)},
-    Case{"m03_two_empty_lines", "strmatch03", "\n\n", m03.with(1)},
-    Case{"m01_second_line_unended", "strmatch01", "aXa\na", m01.with(2)}),
-    dialogue::CaseName{});
+INSTANTIATE_TEST_SUITE_P(LinesAndWords, Occurrences,
+                         ::testing::Values(Case{"m01_line_with_blanks", "strmatch01", "ab ab ab\nab\n", m01.with(3)},
+                                           Case{"m03_line_with_blanks", "strmatch03", "ab ab ab\nab\n", m03.with(3)},
+                                           Case{"m02_words", "strmatch02", "ab ab ab\nab\n", m02.with(1)},
+                                           Case{"m04_words", "strmatch04", "ab ab ab\nab\n", m04.with(1)},
+                                           Case{"m05_words", "strmatch05", "ab ab ab\nab\n", m05.with(1)},
+                                           Case{"m01_blank_pattern", "strmatch01", "a b c\n \n", m01.with(2)},
+                                           Case{"m01_empty_first_line", "strmatch01", "\nabcd\n", m01.with(5)},
+                                           Case{"m03_empty_first_line", "strmatch03", "\nabcd\n", m03.with(5)},
+                                           Case{"m03_empty_second_line", "strmatch03", "abc\n\n", m03.with(4)},
+                                           Case{"m01_two_empty_lines", "strmatch01", "\n\n", m01.with(1)},
+                                           Case{"m03_two_empty_lines", "strmatch03", "\n\n", m03.with(1)},
+                                           Case{"m01_second_line_unended", "strmatch01", "aXa\na", m01.with(2)}),
+                         dialogue::CaseName{});
 
 const std::string a99 = std::string(99, 'a');
 const std::string a19 = std::string(19, 'a');
 
 // Fields of 99 characters (strmatch01, 04, 05) and 19 (strmatch02, 03): the full
 // length is taken, one more is refused naming the limit.
-INSTANTIATE_TEST_SUITE_P(Limits, Occurrences, ::testing::Values(
-    Case{"m01_99_characters", "strmatch01", a99 + "\naa\n", m01.with(98)},
-    Case{"m01_100_refused", "strmatch01", a99 + "a\naa\n", "Enter the 1st string: ", 1,
-         "line of at most 99 characters"},
-    Case{"m02_19_characters", "strmatch02", "a\n" + a19 + "\n", m02.with(19)},
-    Case{"m02_20_refused", "strmatch02", "a\n" + a19 + "a\n", m02.prompts, 1, "word of at most 19 characters"},
-    Case{"m03_19_characters", "strmatch03", a19 + "\n" + a19 + "\n", m03.with(1)},
-    Case{"m03_20_refused", "strmatch03", "a\n" + a19 + "a\n", m03.prompts, 1, "line of at most 19 characters"},
-    Case{"m04_99_characters", "strmatch04", a99 + " a\n", m04.with(99)},
-    Case{"m04_100_refused", "strmatch04", a99 + "a a\n", "Enter the 1st String : ", 1,
-         "word of at most 99 characters"},
-    Case{"m05_99_characters", "strmatch05", "b " + a99 + "\n", m05.with(0)},
-    Case{"m05_100_refused", "strmatch05", "b " + a99 + "a\n", m05.prompts, 1, "word of at most 99 characters"}),
+INSTANTIATE_TEST_SUITE_P(
+    Limits, Occurrences,
+    ::testing::Values(
+        Case{"m01_99_characters", "strmatch01", a99 + "\naa\n", m01.with(98)},
+        Case{"m01_100_refused", "strmatch01", a99 + "a\naa\n", "Enter the 1st string: ", 1,
+             "line of at most 99 characters"},
+        Case{"m02_19_characters", "strmatch02", "a\n" + a19 + "\n", m02.with(19)},
+        Case{"m02_20_refused", "strmatch02", "a\n" + a19 + "a\n", m02.prompts, 1, "word of at most 19 characters"},
+        Case{"m03_19_characters", "strmatch03", a19 + "\n" + a19 + "\n", m03.with(1)},
+        Case{"m03_20_refused", "strmatch03", "a\n" + a19 + "a\n", m03.prompts, 1, "line of at most 19 characters"},
+        Case{"m04_99_characters", "strmatch04", a99 + " a\n", m04.with(99)},
+        Case{"m04_100_refused", "strmatch04", a99 + "a a\n", "Enter the 1st String : ", 1,
+             "word of at most 99 characters"},
+        Case{"m05_99_characters", "strmatch05", "b " + a99 + "\n", m05.with(0)},
+        Case{"m05_100_refused", "strmatch05", "b " + a99 + "a\n", m05.prompts, 1, "word of at most 99 characters"}),
     dialogue::CaseName{});
 
 // The input ends before the second string.
-INSTANTIATE_TEST_SUITE_P(EndOfInput, Occurrences, ::testing::Values(
-    Case{"m01_no_second_line", "strmatch01", "abc\n", m01.prompts, 1, "found the end of input"},
-    Case{"m02_no_second_word", "strmatch02", "abc\n", m02.prompts, 1, "found the end of input"},
-    Case{"m03_no_second_line", "strmatch03", "abc\n", m03.prompts, 1, "found the end of input"},
-    Case{"m04_no_second_word", "strmatch04", "abc \n ", m04.prompts, 1, "found the end of input"},
-    Case{"m05_no_input", "strmatch05", "", "enter 1st string \n", 1, "found the end of input"}),
+INSTANTIATE_TEST_SUITE_P(
+    EndOfInput, Occurrences,
+    ::testing::Values(Case{"m01_no_second_line", "strmatch01", "abc\n", m01.prompts, 1, "found the end of input"},
+                      Case{"m02_no_second_word", "strmatch02", "abc\n", m02.prompts, 1, "found the end of input"},
+                      Case{"m03_no_second_line", "strmatch03", "abc\n", m03.prompts, 1, "found the end of input"},
+                      Case{"m04_no_second_word", "strmatch04", "abc \n ", m04.prompts, 1, "found the end of input"},
+                      Case{"m05_no_input", "strmatch05", "", "enter 1st string \n", 1, "found the end of input"}),
     dialogue::CaseName{});
 
 }  // namespace

@@ -43,9 +43,9 @@ struct Word {
 
 // Odd and even lengths, a difference in the middle or at the ends only, and case.
 const std::vector<Word> words = {
-    {"odd", "madam", true},          {"even", "abba", true},       {"inner_differs", "abca", false},
-    {"two_differ", "ab", false},     {"single", "a", true},        {"case_differs", "Madam", false},
-    {"ends_differ", "xbcbay", false}, {"two_equal", "zz", true},   {"middle_differs", "abcxba", false},
+    {"odd", "madam", true},           {"even", "abba", true},    {"inner_differs", "abca", false},
+    {"two_differ", "ab", false},      {"single", "a", true},     {"case_differs", "Madam", false},
+    {"ends_differ", "xbcbay", false}, {"two_equal", "zz", true}, {"middle_differs", "abcxba", false},
 };
 
 std::vector<Case> every_member_every_word() {
@@ -66,38 +66,42 @@ const std::string x39 = std::string(19, 'x') + "q" + std::string(19, 'x');
 
 // strpalin01 reads the whole line, blanks included, and takes an empty line; the word
 // members read only the first word and wait past blank lines for one.
-INSTANTIATE_TEST_SUITE_P(LinesAndWords, Palindrome, ::testing::Values(
-    Case{"p01_line_with_blank", "strpalin01", "nurses run\n", out01("nurses run", false)},
-    Case{"p01_blank_keeps_symmetry", "strpalin01", "ab ba\n", out01("ab ba", true)},
-    Case{"p01_empty_line", "strpalin01", "\n", out01("", true)},
-    Case{"p01_last_line_without_newline", "strpalin01", "abba", out01("abba", true)},
-    Case{"p02_first_word_only", "strpalin02", "nurses run\n", out02("nurses", false)},
-    Case{"p03_after_blank_lines", "strpalin03", "\n\n  level\n", out03("level", true)},
-    Case{"p04_first_word_only", "strpalin04", "abba cd\n", out04("abba", true)}),
+INSTANTIATE_TEST_SUITE_P(
+    LinesAndWords, Palindrome,
+    ::testing::Values(Case{"p01_line_with_blank", "strpalin01", "nurses run\n", out01("nurses run", false)},
+                      Case{"p01_blank_keeps_symmetry", "strpalin01", "ab ba\n", out01("ab ba", true)},
+                      Case{"p01_empty_line", "strpalin01", "\n", out01("", true)},
+                      Case{"p01_last_line_without_newline", "strpalin01", "abba", out01("abba", true)},
+                      Case{"p02_first_word_only", "strpalin02", "nurses run\n", out02("nurses", false)},
+                      Case{"p03_after_blank_lines", "strpalin03", "\n\n  level\n", out03("level", true)},
+                      Case{"p04_first_word_only", "strpalin04", "abba cd\n", out04("abba", true)}),
     dialogue::CaseName{});
 
 // The fields hold 39, 99, 99 and 19 characters: the full length is taken, one more is
 // refused naming the limit, with nothing printed after the prompt.
-INSTANTIATE_TEST_SUITE_P(Limits, Palindrome, ::testing::Values(
-    Case{"p01_39_characters", "strpalin01", x39 + "\n", out01(x39, true)},
-    Case{"p01_40_refused", "strpalin01", x39 + "y\n", p01, 1, "line of at most 39 characters"},
-    Case{"p02_99_characters", "strpalin02", std::string(99, 'a'), out02(std::string(99, 'a'), true)},
-    Case{"p02_100_refused", "strpalin02", std::string(100, 'a'), "Enter the string\n", 1,
-         "word of at most 99 characters"},
-    Case{"p03_99_characters", "strpalin03", std::string(98, 'a') + "b", out03(std::string(98, 'a') + "b", false)},
-    Case{"p03_100_refused", "strpalin03", std::string(100, 'a'), "enter a string \n", 1,
-         "word of at most 99 characters"},
-    Case{"p04_19_characters", "strpalin04", std::string(19, 'k'), out04(std::string(19, 'k'), true)},
-    Case{"p04_20_refused", "strpalin04", std::string(20, 'k'), "Enter a string : ", 1,
-         "word of at most 19 characters"}),
+INSTANTIATE_TEST_SUITE_P(
+    Limits, Palindrome,
+    ::testing::Values(Case{"p01_39_characters", "strpalin01", x39 + "\n", out01(x39, true)},
+                      Case{"p01_40_refused", "strpalin01", x39 + "y\n", p01, 1, "line of at most 39 characters"},
+                      Case{"p02_99_characters", "strpalin02", std::string(99, 'a'), out02(std::string(99, 'a'), true)},
+                      Case{"p02_100_refused", "strpalin02", std::string(100, 'a'), "Enter the string\n", 1,
+                           "word of at most 99 characters"},
+                      Case{"p03_99_characters", "strpalin03", std::string(98, 'a') + "b",
+                           out03(std::string(98, 'a') + "b", false)},
+                      Case{"p03_100_refused", "strpalin03", std::string(100, 'a'), "enter a string \n", 1,
+                           "word of at most 99 characters"},
+                      Case{"p04_19_characters", "strpalin04", std::string(19, 'k'), out04(std::string(19, 'k'), true)},
+                      Case{"p04_20_refused", "strpalin04", std::string(20, 'k'), "Enter a string : ", 1,
+                           "word of at most 19 characters"}),
     dialogue::CaseName{});
 
 // No input at all: the read fails, the prompt stays.
-INSTANTIATE_TEST_SUITE_P(EndOfInput, Palindrome, ::testing::Values(
-    Case{"p01_no_line", "strpalin01", "", p01, 1, "found the end of input"},
-    Case{"p02_no_word", "strpalin02", "", "Enter the string\n", 1, "found the end of input"},
-    Case{"p03_only_blanks", "strpalin03", " \n\n", "enter a string \n", 1, "found the end of input"},
-    Case{"p04_no_word", "strpalin04", "", "Enter a string : ", 1, "found the end of input"}),
+INSTANTIATE_TEST_SUITE_P(
+    EndOfInput, Palindrome,
+    ::testing::Values(Case{"p01_no_line", "strpalin01", "", p01, 1, "found the end of input"},
+                      Case{"p02_no_word", "strpalin02", "", "Enter the string\n", 1, "found the end of input"},
+                      Case{"p03_only_blanks", "strpalin03", " \n\n", "enter a string \n", 1, "found the end of input"},
+                      Case{"p04_no_word", "strpalin04", "", "Enter a string : ", 1, "found the end of input"}),
     dialogue::CaseName{});
 
 }  // namespace

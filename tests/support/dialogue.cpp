@@ -2,18 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <poll.h>
-#include <regex>
-#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -124,7 +124,8 @@ Result run(const Run& what) {
     const auto deadline = std::chrono::steady_clock::now() + what.limit;
 
     while (from_out >= 0 || from_err >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             r.timed_out = true;
             break;
@@ -236,8 +237,8 @@ std::string visible(const std::string& s) {
     }
     std::smatch m;
     if (!std::regex_match(out, m, std::regex(pattern)))
-        return ::testing::AssertionFailure() << "output " << visible(out) << "\ndoes not have the shape "
-                                             << visible(shape);
+        return ::testing::AssertionFailure()
+               << "output " << visible(out) << "\ndoes not have the shape " << visible(shape);
     for (const auto& [one, g1] : group)
         for (const auto& [other, g2] : group)
             if (one < other && one.back() == other.back() && m[g1] == m[g2])

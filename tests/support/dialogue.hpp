@@ -16,22 +16,22 @@ namespace dialogue {
 using Files = std::map<std::string, std::string>;
 
 struct Run {
-    std::string member;                     // program name, as in build/bin
-    std::string input;                      // everything on standard input
-    Files files;                            // placed in the working directory first
-    std::vector<std::string> dirs;          // directories placed there first
+    std::string member;                      // program name, as in build/bin
+    std::string input;                       // everything on standard input
+    Files files;                             // placed in the working directory first
+    std::vector<std::string> dirs;           // directories placed there first
     std::chrono::milliseconds limit{10000};  // the run is killed after this
-    long long file_size_limit = 0;          // bytes a file may grow to (RLIMIT_FSIZE); 0: none
+    long long file_size_limit = 0;           // bytes a file may grow to (RLIMIT_FSIZE); 0: none
     std::map<std::string, std::string> env;  // set in the program's environment
 };
 
 struct Result {
     std::string out;
     std::string err;
-    int status = -1;   // exit status, or -1 when the program did not exit
-    int signal = 0;    // the signal that ended it, if any
+    int status = -1;  // exit status, or -1 when the program did not exit
+    int signal = 0;   // the signal that ended it, if any
     bool timed_out = false;
-    Files files;       // regular files in the working directory afterwards
+    Files files;  // regular files in the working directory afterwards
 };
 
 // Runs a member in a fresh temporary directory, which is removed afterwards.
@@ -46,7 +46,7 @@ std::vector<std::string> catalogue_members();
 // One row of a dialogue table: the whole standard output must match byte for byte,
 // and so must the exit status; stderr is checked only for the given fragment.
 struct Case {
-    std::string name;     // test name: letters, digits and underscores
+    std::string name;  // test name: letters, digits and underscores
     std::string member;
     std::string input;
     std::string out;
@@ -64,7 +64,9 @@ void check(const Case& c);
 // Names parameterized tests after their cases.
 struct CaseName {
     template <class Info>
-    std::string operator()(const Info& info) const { return info.param.name; }
+    std::string operator()(const Info& info) const {
+        return info.param.name;
+    }
 };
 
 // Shows a case by name in GoogleTest's messages.
