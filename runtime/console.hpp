@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace rt {
 
@@ -73,6 +72,39 @@ inline constexpr long long max_run_time_size = 1000000;
 
 namespace detail {
 
+// A growable run of characters, terminated: what a number or a line read has taken in
+// so far. Input sets no limit on its length.
+class Text {
+public:
+    Text() = default;
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+    ~Text() { std::free(data_); }
+    void push(char c) {
+        if (len_ + 1 >= cap_) grow();
+        data_[len_++] = c;
+        data_[len_] = '\0';
+    }
+    void clear() { len_ = 0; }
+    std::size_t size() const { return len_; }
+    bool empty() const { return len_ == 0; }
+    char operator[](std::size_t i) const { return data_[i]; }
+    char back() const { return data_[len_ - 1]; }
+    const char* c_str() const { return len_ ? data_ : ""; }
+
+private:
+    void grow() {
+        const std::size_t cap = cap_ ? 2 * cap_ : 64;
+        char* p = static_cast<char*>(std::realloc(data_, cap));
+        if (!p) fail("out of memory");
+        data_ = p;
+        cap_ = cap;
+    }
+    char* data_ = nullptr;
+    std::size_t len_ = 0;
+    std::size_t cap_ = 0;
+};
+
 // Session transcripts: when the environment variable COURSEWORK_TRANSCRIPT is set (the
 // launcher's --transcript does that), each line of standard input is copied to standard
 // output, with its newline, at the moment the program first reads from it, so that a
@@ -101,7 +133,7 @@ private:
         pos_ = 0;
         int c = 0;
         while ((c = std::getc(stdin)) != EOF) {
-            line_ += static_cast<char>(c);
+            line_.push(static_cast<char>(c));
             if (c == '\n') break;
         }
         if (line_.empty()) return false;
@@ -110,7 +142,7 @@ private:
         return true;
     }
     bool on_ = false;
-    std::string line_;
+    Text line_;
     std::size_t pos_ = 0;
 };
 
@@ -211,11 +243,11 @@ inline bool is_hex_digit(int c) { return is_digit(c) || (lower(c) >= 'a' && lowe
 // is refused, as any number that does not fit.
 template <class Source>
 Problem read_real(Source& in, bool is_double, double& value) {
-    std::string text;  // the characters taken in, for the C library's conversion
+    Text text;  // the characters taken in, for the C library's conversion
     int c = skip_blanks(in);
     if (c == EOF) return Problem::end_of_input;
     auto take = [&] {
-        text += static_cast<char>(c);
+        text.push(static_cast<char>(c));
         c = in.get();
     };
     // Takes in the rest of a word such as "nan": a character that does not match is
