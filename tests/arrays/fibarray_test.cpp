@@ -12,20 +12,8 @@ namespace {
 
 using dialogue::Case;
 
-// F(i), exact for every i up to 92.
-std::int64_t fib(int i) {
-    std::int64_t a = 0;
-    std::int64_t b = 1;
-    for (int k = 0; k < i; ++k) {
-        const std::int64_t t = a + b;
-        a = b;
-        b = t;
-    }
-    return a;
-}
-
 // F(i) as a 32-bit int holds it: the exact value modulo 2^32.
-std::int32_t fib_int(int i) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(fib(i))); }
+std::int32_t fib_int(int i) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(dialogue::fibonacci(i))); }
 
 // What a member prints for an n it accepts: its terms F(first) to F(n + last_offset).
 struct Texts {
@@ -69,7 +57,7 @@ Case case_for(const Texts& t, int n) {
     if (n < 0 && !t.reject) return Case{name, t.member, input, t.prompt, 1, "n must be from 0 to "};
     std::string out = t.prompt + t.head;
     for (int i = t.first; i <= n + t.last_offset; ++i)
-        out += t.before + (t.is_long ? std::to_string(fib(i)) : std::to_string(fib_int(i))) + t.after;
+        out += t.before + (t.is_long ? std::to_string(dialogue::fibonacci(i)) : std::to_string(fib_int(i))) + t.after;
     return Case{name, t.member, input, out + t.tail};
 }
 

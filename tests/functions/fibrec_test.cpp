@@ -11,25 +11,6 @@ namespace {
 
 using dialogue::Case;
 
-// F(k) of the series 0, 1, 1, 2, ... (exact in 64 bits far beyond what is asked here).
-long long fib(int k) {
-    long long older = 0;
-    long long newer = 1;
-    for (int i = 0; i < k; ++i) {
-        const long long sum = older + newer;
-        older = newer;
-        newer = sum;
-    }
-    return older;
-}
-
-// The text with every "{n}" replaced by n.
-std::string with_n(std::string text, int n) {
-    for (std::size_t at = text.find("{n}"); at != std::string::npos; at = text.find("{n}", at))
-        text.replace(at, 3, std::to_string(n));
-    return text;
-}
-
 // Each member's texts and the terms it prints: F(first) to F(n + last_offset), each
 // followed by `after`; fibrec02 ends its last term with a full stop instead.
 struct Series {
@@ -42,9 +23,10 @@ struct Series {
     std::string end;
     bool full_stop = false;
     [[nodiscard]] std::string shows(int n) const {
-        std::string out = prompt + with_n(heading, n);
+        std::string out = prompt + dialogue::fill(heading, "{n}", std::to_string(n));
         const int last = n + last_offset;
-        for (int k = first; k <= last; ++k) out += std::to_string(fib(k)) + (full_stop && k == last ? "." : after);
+        for (int k = first; k <= last; ++k)
+            out += std::to_string(dialogue::fibonacci(k)) + (full_stop && k == last ? "." : after);
         return out + end;
     }
 };

@@ -35,9 +35,7 @@ const std::vector<Member>& members() {
 }
 
 std::string fill(std::string text, const std::string& n, const std::string& f) {
-    text.replace(text.find("#f"), 2, f);
-    if (const auto at = text.find("#n"); at != std::string::npos) text.replace(at, 2, n);
-    return text;
+    return dialogue::fill(dialogue::fill(std::move(text), "#f", f), "#n", n);
 }
 
 // n and its factorial as an int and as a 64-bit integer hold it, both wrapped.

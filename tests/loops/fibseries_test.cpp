@@ -13,23 +13,7 @@ namespace {
 using dialogue::Case;
 
 // F(k) of the series 0, 1, 1, 2, ..., as a 32-bit int shows it (wrapping from F(47) on).
-int fib(int k) {
-    std::uint32_t older = 0;
-    std::uint32_t newer = 1;
-    for (int i = 0; i < k; ++i) {
-        const std::uint32_t sum = older + newer;
-        older = newer;
-        newer = sum;
-    }
-    return static_cast<std::int32_t>(older);
-}
-
-// The text with every "{n}" replaced by n.
-std::string with_n(std::string text, int n) {
-    for (std::size_t at = text.find("{n}"); at != std::string::npos; at = text.find("{n}", at))
-        text.replace(at, 3, std::to_string(n));
-    return text;
-}
+int fib(int k) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(dialogue::fibonacci(k))); }
 
 // Each member's texts and the terms its loop prints: F(first) to F(n + last_offset),
 // each between `before` and `after`.
@@ -43,7 +27,7 @@ struct Series {
     std::string after;
     std::string end;
     [[nodiscard]] std::string shows(int n) const {
-        std::string out = prompt + with_n(header, n);
+        std::string out = prompt + dialogue::fill(header, "{n}", std::to_string(n));
         for (long long k = first; k <= static_cast<long long>(n) + last_offset; ++k)
             out += before + std::to_string(fib(static_cast<int>(k))) + after;
         return out + end;

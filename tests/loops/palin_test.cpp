@@ -74,11 +74,6 @@ const std::vector<Row> rows = {
     {"most_negative_int", "-2147483648", "RNRRNRRRR", is_not + "126087180\n" + not_four},
 };
 
-std::string with_number(std::string text, const std::string& n) {
-    if (const auto at = text.find('#'); at != std::string::npos) text.replace(at, 1, n);
-    return text;
-}
-
 std::vector<Case> verdicts() {
     std::vector<Case> cases;
     for (const Row& row : rows) {
@@ -86,7 +81,8 @@ std::vector<Case> verdicts() {
             const Member& m = members()[i];
             const char outcome = row.outcomes[i];
             const std::string verdict = outcome == 'P' ? m.palindrome : outcome == 'N' ? m.not_palindrome : m.rejected;
-            cases.push_back({m.name + "_" + row.name, m.name, row.n + "\n", m.prompt + with_number(verdict, row.n)});
+            cases.push_back(
+                {m.name + "_" + row.name, m.name, row.n + "\n", m.prompt + dialogue::fill(verdict, "#", row.n)});
         }
         cases.push_back(
             {"palin02_" + row.name, "palin02", row.n + "\n", "enter the four digit number:\n" + row.palin02});

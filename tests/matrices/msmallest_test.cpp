@@ -36,10 +36,7 @@ const std::vector<Texts> members = {
      " ", "\n"},
 };
 
-std::string with(std::string text, int value) {
-    if (const auto at = text.find('#'); at != std::string::npos) text.replace(at, 1, std::to_string(value));
-    return text;
-}
+std::string with(std::string text, int value) { return dialogue::fill(std::move(text), "#", std::to_string(value)); }
 
 struct Scenario {
     std::string name;

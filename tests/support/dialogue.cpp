@@ -57,6 +57,23 @@ std::string repeat(const std::string& text, int times) {
     return r;
 }
 
+std::string fill(std::string text, const std::string& mark, const std::string& value) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+    return text;
+}
+
+long long fibonacci(int k) {
+    long long older = 0;
+    long long newer = 1;
+    for (int i = 0; i < k; ++i) {
+        const long long sum = older + newer;
+        older = newer;
+        newer = sum;
+    }
+    return older;
+}
+
 std::string read_file(const std::string& path) { return slurp(path); }
 void write_file(const std::string& path, const std::string& bytes) { spill(path, bytes); }
 

@@ -72,6 +72,13 @@ struct CaseName {
 // Shows a case by name in GoogleTest's messages.
 inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name << " (" << c.member << ")"; }
 
+// The text with every `mark` in it replaced by `value`, for transcripts written once
+// with a place for a number.
+std::string fill(std::string text, const std::string& mark, const std::string& value);
+
+// F(k) of the series 0, 1, 1, 2, ..., exact for k up to 92.
+long long fibonacci(int k);
+
 // The text `times` times over, for transcripts that repeat a menu or a prompt.
 std::string repeat(const std::string& text, int times);
 
