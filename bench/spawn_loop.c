@@ -1,6 +1,6 @@
-/* spawn_loop N PROGRAM INPUT: starts PROGRAM N times, one after the other, with INPUT
-   on standard input and standard output thrown away; prints the wall time per run in
-   microseconds. */
+/* spawn_loop N PROGRAM INPUT [ARG...]: starts PROGRAM (with the ARGs) N times, one after
+   the other, with INPUT on standard input and standard output thrown away; prints the
+   wall time per run in microseconds. */
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fprintf(stderr, "usage: spawn_loop N PROGRAM INPUT\n");
+    if (argc < 4) {
+        fprintf(stderr, "usage: spawn_loop N PROGRAM INPUT [ARG...]\n");
         return 2;
     }
     const int n = atoi(argv[1]);
@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
             const int in = open(argv[3], O_RDONLY), out = open("/dev/null", O_WRONLY);
             dup2(in, 0);
             dup2(out, 1);
-            execl(argv[2], argv[2], (char*)NULL);
+            argv[3] = argv[2]; /* PROGRAM's own argv: PROGRAM, then the ARGs */
+            execv(argv[2], argv + 3);
             _exit(127);
         }
         int status = 0;

@@ -1,5 +1,5 @@
 // Fibonacci numbers F0 to Fn kept in an int array of 101 terms; n above 100 is
-// refused with the member's own message. Terms from F47 on wrap in int.
+// answered with "n is very large". Terms from F47 on wrap in int.
 #include <array>
 #include <cstdio>
 

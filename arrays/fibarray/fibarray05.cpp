@@ -1,6 +1,8 @@
 // Fibonacci numbers F0 to Fn-1 from the shifted seeds -1 and 1, each term printed with
-// a comma as it is computed. The array holds 50 terms, so n is at most 48.
+// a comma as it is computed. The array holds 50 terms, so n is at most 48; an n of 0
+// or less prints no term.
 #include <array>
+#include <climits>
 #include <cstdio>
 
 #include "console.hpp"
@@ -16,7 +18,7 @@ int main() {
     std::array<int, capacity> f{};
     std::printf("Enter the value of n:");
     rt::read("%d", &n);
-    rt::check_range(n, 0, capacity - 2, "n");
+    rt::check_range(n, INT_MIN, capacity - 2, "n");
     f[0] = -1;
     f[1] = 1;
     std::printf("Fibonacci series:");

@@ -1,5 +1,5 @@
 // Fibonacci numbers F0 to Fn kept in an int array of 50 terms; n of 50 or more is
-// refused with the member's own message.
+// answered with "enter the size correctly".
 #include <array>
 #include <cstdio>
 

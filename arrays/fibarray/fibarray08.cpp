@@ -1,22 +1,18 @@
 // Fibonacci numbers F2 to Fn-1 kept in a long array sized at run time, each printed
-// inside its label as it is computed. n is at most 93, so that every term printed
-// (up to F92) fits in a long.
+// inside its label as it is computed. The terms wrap as a long wraps from F93 on; n
+// is not checked, except that the array holds at most 1,000,000 terms. An n of 2 or
+// less prints nothing.
+#include <climits>
 #include <cstdio>
 #include <vector>
 
 #include "console.hpp"
 
-namespace {
-
-constexpr int largest_n = 93;
-
-}  // namespace
-
 int main() {
     int n = 0;
     std::puts("enter the value of n <max:");
     rt::read("%d", &n);
-    rt::check_range(n, 0, largest_n, "n");
+    rt::check_range(n, INT_MIN, rt::max_run_time_size, "n");
     // Room for n terms, and always for the two seeds.
     std::vector<long> f(static_cast<std::size_t>(n > 2 ? n : 2));
     f[0] = 0;

@@ -1,5 +1,5 @@
 // Frequencies of values, at most 100 of them: every element is reported in order with
-// the count of its value, so a repeated value is reported at each occurrence.
+// its value's count, so a repeated value comes up at each of its places.
 #include <array>
 #include <cstdio>
 

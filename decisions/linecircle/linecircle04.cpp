@@ -7,8 +7,8 @@
 
 namespace {
 
-// The member's own distance: m·m + 1, its root and the quotient are each truncated to
-// int. A step that an int cannot hold (a huge m or c) ends the program.
+// The distance in whole numbers: m·m + 1, its root and the quotient are each truncated
+// to int. A step that an int cannot hold (a huge m or c) ends the program.
 int distance(float m, float c) {
     const int k = rt::to_int(m * m + 1);
     const int s = rt::to_int(std::sqrt(static_cast<double>(k)));

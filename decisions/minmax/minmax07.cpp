@@ -1,6 +1,6 @@
-// Largest and smallest of four numbers by the pairwise method, read without a prompt
-// and printed on one comma-separated line. The exercise gives the numbers no source;
-// here they are read from the keyboard.
+// Largest and smallest of four numbers by the pairwise method, printed on one
+// comma-separated line. The four numbers are read from the keyboard, one read each,
+// with no prompt.
 #include <cstdio>
 
 #include "console.hpp"

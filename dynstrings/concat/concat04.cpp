@@ -1,6 +1,6 @@
-// Concatenation both ways: reads the two lengths and the strings with prompts of its
-// own, builds each result in a new block with strcpy and strcat, and prints S+T as a
-// line and T+S without a newline.
+// Concatenation both ways: asks for two natural numbers, then for S and for T, builds
+// each result in a new block with strcpy and strcat, and prints S+T as a line and T+S
+// without a newline.
 #include <cstdio>
 #include <cstring>
 #include <vector>

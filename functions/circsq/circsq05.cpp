@@ -5,8 +5,8 @@
 
 namespace {
 
-// The side is r·√π: r times the member's own value of √π in double, rounded to float
-// on return (a negative radius gives a negative side).
+// The side is r·√π: r times √π, written out as 1.772455923288362, in double, rounded
+// to float on return (a negative radius gives a negative side).
 float length(float r) { return static_cast<float>(1.772455923288362 * r); }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 namespace {
 
-// An a of 0 ends the program by the collection's failure path (0 and 5 have no result here).
+// An a of 0 is a division by zero, which ends the program with a message (0 and 5 have
+// no result here).
 int gcd(int a, int b) {
     int r = rt::remainder_of(b, a);
     while (r != 0) {

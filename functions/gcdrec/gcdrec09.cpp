@@ -6,8 +6,8 @@
 
 namespace {
 
-// If b divides a the result is b, else gcd(b, a mod b). A b of 0 ends the program by
-// the collection's failure path (5 and 0 have no result here).
+// If b divides a the result is b, else gcd(b, a mod b). A b of 0 is a division by
+// zero, which ends the program with a message (5 and 0 have no result here).
 int gcd(int a, int b) {
     const int r = rt::remainder_of(a, b);
     if (r == 0) return b;

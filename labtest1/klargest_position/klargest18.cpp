@@ -1,7 +1,7 @@
 // Reads n, k and one element, and names the k-th largest of what it was given.
 //
 // Only one element is read, so that element is the whole data: it is the answer
-// whatever k is (k is read and not used, as in the other members that cannot use it).
+// whatever k is (k is read and not used).
 #include <cstdio>
 #include <vector>
 

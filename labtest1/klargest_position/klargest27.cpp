@@ -1,8 +1,8 @@
 // The k-th largest element, labelled "nd".
 //
-// The selection is the k-th largest by sorted position, as in the rest of this family:
-// the elements are copied to the second list, sorted there in descending order, and
-// the entry at place k - 1 is printed once.
+// The selection is the k-th largest by sorted position: the elements are copied to the
+// second list, sorted there in descending order, and the entry at place k - 1 is
+// printed once.
 #include <array>
 #include <cstdio>
 #include <utility>

@@ -2,7 +2,7 @@
 //
 // Each sweep removes one copy of its maximum (the first of equal ones), so repeated
 // values count once per copy: the result is the k-th largest by position among the
-// values above 0, as in the rest of this family, and 0 when fewer are left.
+// values above 0, and 0 when fewer are left.
 #include <cstdio>
 #include <vector>
 

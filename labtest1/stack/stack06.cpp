@@ -10,8 +10,8 @@ namespace {
 // The count of elements lives for the whole run and starts at 0.
 int count = 0;
 
-// A Push on a full stack is reported with the line "stack overflow", in the wording
-// of the member's other messages.
+// A Push on a full stack is reported with the line "stack overflow", worded like the
+// underflow message.
 void push(std::vector<int>& places) {
     if (count == static_cast<int>(places.size())) {
         std::puts("stack overflow");

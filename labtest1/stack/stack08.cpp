@@ -1,4 +1,4 @@
-// A stack of integers behind a menu with no prompt of its own that never ends by
+// A stack of integers behind a menu with no option prompt that never ends by
 // itself (it ends at the end of input). Push reads its value before it looks at the
 // stack; Pop removes the top without printing it.
 #include <cstdio>

@@ -1,12 +1,12 @@
 // Reads the size and the elements of a stack, asks for one choice, carries it out and
 // ends.
 //
-// What follows the request for a choice is this program's own: the choice is read and
-// served as a correct stack would serve it, with the program's own messages. The n
-// elements typed are the stack, bottom first, in its ten places; 1 pushes (asking
-// "enter value", or reporting "stack overflow" when all ten places are taken), 2 pops
-// and prints the element removed, 3 prints the top element; "stack underflow" and
-// "no data" report an empty stack. Any other choice does nothing.
+// After the request, the choice is read and served as a correct stack would serve it,
+// with these messages. The n elements typed are the stack, bottom first, in its ten
+// places; 1 pushes (asking "enter value", or reporting "stack overflow" when all ten
+// places are taken), 2 pops and prints the element removed, 3 prints the top element;
+// "stack underflow" and "no data" report an empty stack. Any other choice does
+// nothing.
 #include <array>
 #include <cstdio>
 

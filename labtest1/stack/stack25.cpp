@@ -1,6 +1,6 @@
 // A stack of integers behind a menu offered 4 x n times, after which the program ends;
 // options other than 1 to 3 are ignored. Push, Pop and Top work as a stack does, with
-// the member's own messages: Pop prints "Removed element:" and the element it removed.
+// these messages: Pop prints "Removed element:" and the element it removed.
 #include <array>
 #include <cstdio>
 

@@ -37,8 +37,8 @@ int main() {
     }
 
     std::puts("enter the source among which the most expensive product value has to be printed");
-    std::getchar();  // one character is passed over before the word
     char source[10];
+    rt::read("%*c");  // one character is passed over before the word
     rt::read("%9s", source);
 
     float best_price = -100.0f;

@@ -5,10 +5,12 @@
 
 namespace {
 
-// n! by an upward loop; wraps as long long wraps, and is 1 for n <= 0.
+// n! by an upward loop; wraps as long long wraps, and is 1 for n <= 0. Once enough
+// factors of two are in, the product is 0 for good: the loop stops there, so every
+// n answers at once and the counter never wraps past the largest int.
 long long factorial(int n) {
     long long product = 1;
-    for (int i = 1; i <= n; ++i) product = product * static_cast<long long>(i);
+    for (int i = 1; i <= n && product != 0; ++i) product = product * static_cast<long long>(i);
     return product;
 }
 
@@ -18,9 +20,6 @@ int main() {
     int n = 0;
     std::printf("Enter the number for which factorial is to be calculated\n");
     rt::read("%d", &n);
-    // The loop would not end for the largest ints; far below them the product has
-    // long since wrapped to 0.
-    rt::check_range(n, -2147483647 - 1, 1000000, "n");
     std::printf("Factorial of %d is %lld\n", n, factorial(n));
     return 0;
 }

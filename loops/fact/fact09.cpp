@@ -6,12 +6,13 @@
 
 namespace {
 
-// n · (n - 1) · ... · 1, starting from n; wraps as int wraps. For n < 0 the loop does
-// not run and the product is n.
+// n · (n - 1) · ... · 1, starting from n; wraps as int wraps. A negative n leaves the
+// loop unrun, and the product stays n. Once enough factors of two are in, the product
+// is 0 for good and the loop stops there, so every n answers at once.
 int factorial(int n) {
     if (n == 0) return 1;
     int product = n;
-    for (int k = n; k > 1; --k) product = product * (k - 1);
+    for (int k = n; k > 1 && product != 0; --k) product = product * (k - 1);
     return product;
 }
 
@@ -21,9 +22,6 @@ int main() {
     int n = 0;
     std::printf("enter the number:");
     rt::read("%d", &n);
-    // The loop would take seconds for the largest ints; far below them the product
-    // has long since wrapped to 0.
-    rt::check_range(n, -2147483647 - 1, 1000000, "n");
     std::printf("its factorial value:%d\n", factorial(n));
     return 0;
 }

@@ -1,5 +1,5 @@
 // The first n terms of the Fibonacci series 0, 1, 1, 2, ..., run together with no
-// separator under a header line; the only member that starts the series at 0.
+// separator under a header line; this series starts at 0.
 #include <climits>
 #include <cstdio>
 
@@ -29,7 +29,8 @@ int main() {
     int n = 0;
     std::puts("Enter the terms required ;");
     rt::read("%d", &n);
-    // A count of 0 or below prints no terms; above, the count is kept to the collection's bound.
+    // A count of 0 or below prints no terms. Above 1,000,000 the count is refused: near
+    // the largest int it would print thousands of millions of terms.
     rt::check_range(n, INT_MIN, rt::max_run_time_size, "n");
     std::printf("the first %d terms of the fibonnic series\n", n);
     print_series(n);

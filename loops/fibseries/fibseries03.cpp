@@ -1,5 +1,5 @@
-// The Fibonacci series 1,1,2,... of order n, comma-separated; the only member that
-// checks n (3 to 40) and answers "invalid choice" otherwise.
+// The Fibonacci series 1,1,2,... of order n, comma-separated; n is checked (3 to 40)
+// and answered with "invalid choice" otherwise.
 #include <cstdio>
 
 #include "console.hpp"

@@ -27,7 +27,8 @@ int main() {
     int n = 0;
     std::printf("Enter the number of terms(3 to 40):");
     rt::read("%d", &n);
-    // A count of 0 or below prints no terms; above, the count is kept to the collection's bound.
+    // A count of 0 or below prints no terms. Above 1,000,000 the count is refused: near
+    // the largest int it would print thousands of millions of terms.
     rt::check_range(n, INT_MIN, rt::max_run_time_size, "n");
     print_series(n);
     return 0;

@@ -1,5 +1,5 @@
-// The Fibonacci series: 1, two blanks and 1, then the later terms with nothing between
-// them, so that their digits run together; no newline.
+// The Fibonacci series: 1, two blanks and 1, then the later terms back to back, their
+// digits running together; no newline.
 #include <climits>
 #include <cstdio>
 
@@ -26,7 +26,8 @@ int main() {
     int n = 0;
     std::printf("Enter the value of n:");
     rt::read("%d", &n);
-    // Below 3 only the first two terms show; above, the count is kept to the collection's bound.
+    // Below 3 only the first two terms show. Above 1,000,000 the count is refused: near
+    // the largest int it would print thousands of millions of terms.
     rt::check_range(n, INT_MIN, rt::max_run_time_size, "n");
     print_series(n);
     return 0;

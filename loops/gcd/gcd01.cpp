@@ -2,16 +2,20 @@
 // the smaller number.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "console.hpp"
 
 namespace {
 
-// The greatest i from 1 to the smaller number that divides both.
+// The greatest i from 1 to the smaller number (at least 1) that divides both. The
+// counter stops at the smaller number itself, so it never steps past the largest int.
 int upward_search(int a, int b, int smaller) {
     int gcd = 0;
-    for (int i = 1; i <= smaller; ++i)
+    for (int i = 1;; ++i) {
         if (a % i == 0 && b % i == 0) gcd = i;
+        if (i == smaller) break;
+    }
     return gcd;
 }
 
@@ -22,10 +26,10 @@ int main() {
     int b = 0;
     std::puts("enter two positive integers: ");
     rt::read("%d %d", &a, &b);
-    // The search finds nothing below 1 and runs once per candidate: the smaller number
-    // is kept to the collection's bound on counts.
+    // Below 1 the search would find no divisor at all; up to the largest int it runs
+    // once per candidate, some seconds for numbers in the billions.
     const int smaller = std::min(a, b);
-    rt::check_range(smaller, 1, rt::max_run_time_size, "the smaller number");
+    rt::check_range(smaller, 1, std::numeric_limits<int>::max(), "the smaller number");
     std::printf("GCD= %d \n", upward_search(a, b, smaller));
     return 0;
 }

@@ -2,16 +2,21 @@
 // most both numbers; the result on a line of its own.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "console.hpp"
 
 namespace {
 
-// The greatest i, counting up from 1 while i is at most a and at most b, that divides both.
+// The greatest i, counting up from 1 while i is at most a and at most b, that divides
+// both (a and b are at least 1). The counter goes on only while the next i is still at
+// most both, so it never steps past the largest int.
 int upward_search(int a, int b) {
     int gcd = 0;
-    for (int i = 1; i <= a && i <= b; ++i)
+    for (int i = 1;; ++i) {
         if (a % i == 0 && b % i == 0) gcd = i;
+        if (!(i < a && i < b)) break;
+    }
     return gcd;
 }
 
@@ -22,9 +27,9 @@ int main() {
     int b = 0;
     std::printf("enter the 2 values:");
     rt::read("%d%d", &a, &b);
-    // The search finds nothing below 1 and runs once per candidate: the smaller number
-    // is kept to the collection's bound on counts.
-    rt::check_range(std::min(a, b), 1, rt::max_run_time_size, "the smaller number");
+    // Below 1 the search would find no divisor at all; up to the largest int it runs
+    // once per candidate, some seconds for numbers in the billions.
+    rt::check_range(std::min(a, b), 1, std::numeric_limits<int>::max(), "the smaller number");
     std::printf("GCD:%d", upward_search(a, b));
     std::printf("\n");
     return 0;

@@ -1,5 +1,5 @@
-// Greatest common divisor by Euclid's remainders, the larger number first; the only
-// member that ends quietly when a number is not positive.
+// Greatest common divisor by Euclid's remainders, the larger number first; a number
+// that is not positive ends the program quietly after the prompt.
 #include <cstdio>
 #include <utility>
 

@@ -8,7 +8,7 @@ namespace {
 
 // Takes the remainder at the top of every step and prints the divisor once it divides
 // evenly, so a first remainder of 0 prints the divisor at once. A divisor of 0 ends the
-// program by the collection's failure path.
+// program with "error: division by zero".
 void euclid_printing(int dividend, int divisor) {
     while (true) {
         const int r = rt::remainder_of(dividend, divisor);

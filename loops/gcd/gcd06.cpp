@@ -8,7 +8,7 @@
 namespace {
 
 // Euclid's loop with the divisor (the smaller number) in a and the dividend in b. A
-// divisor of 0 ends the program by the collection's failure path.
+// divisor of 0 ends the program with "error: division by zero".
 int euclid(int a, int b) {
     int r = rt::remainder_of(b, a);
     while (r != 0) {

@@ -7,8 +7,8 @@
 
 namespace {
 
-// Euclid's loop on a dividend a and a divisor b. A divisor of 0 ends the program by the
-// collection's failure path.
+// Euclid's loop on a dividend a and a divisor b. A divisor of 0 ends the program with
+// "error: division by zero".
 int euclid(int a, int b) {
     int r = rt::remainder_of(a, b);
     while (r != 0) {

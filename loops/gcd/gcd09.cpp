@@ -2,6 +2,7 @@
 // number is printed.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "console.hpp"
 
@@ -22,10 +23,11 @@ int main() {
     int b = 0;
     std::puts("Enter two positive integers");
     rt::read("%d %d", &a, &b);
-    // The search runs once per candidate below the larger number, and for negative
-    // numbers it gives no common divisor: both are kept from 0 to the collection's bound.
-    rt::check_range(a, 0, rt::max_run_time_size, "a");
-    rt::check_range(b, 0, rt::max_run_time_size, "b");
+    // Two negative numbers would leave the search unrun and print the larger one as
+    // their divisor: both must be at least 0. The search runs once per candidate below
+    // the larger number, some seconds for numbers in the billions.
+    rt::check_range(a, 0, std::numeric_limits<int>::max(), "a");
+    rt::check_range(b, 0, std::numeric_limits<int>::max(), "b");
     std::printf("%d", downward_search(a, b));
     return 0;
 }

@@ -29,7 +29,7 @@ int main() {
     int n = 0;
     std::printf("Enter a 4 digit number : ");
     rt::read("%d", &n);
-    // The message asks again, but the member ends all the same.
+    // The message asks again, but the program ends all the same.
     if (digit_count(n) != 5) {
         std::puts("Invalid number,Enter again");
         return 0;

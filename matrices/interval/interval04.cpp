@@ -1,6 +1,6 @@
-// The values from p to q that occur in a sorted array of at most 20 (in room for 50), each looked up by
-// a recursive binary search, so a repeated element is printed once; n is asked for
-// again while it is above 20.
+// The values from p to q that occur in a sorted array of at most 20 (in room for 50),
+// each looked up by a recursive binary search, so a repeated element is printed once;
+// n is asked for again while it is above 20.
 #include <algorithm>
 #include <array>
 #include <cstdio>

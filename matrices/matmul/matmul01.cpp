@@ -1,4 +1,5 @@
-// The product C = A·B of an m × n and an n × p integer matrix.
+// The product C = A·B of an m × n and an n × p integer matrix, in 20 × 20 arrays; C
+// is printed under a heading that gives its size, each element followed by two blanks.
 #include <array>
 #include <cstdio>
 

@@ -1,4 +1,5 @@
-// The product C = A·B of an m × n and an n × p integer matrix.
+// The product C = A·B of an m × n and an n × p integer matrix, in 10 × 10 arrays; p
+// is asked for once A has been read, and each element of C is followed by a tab.
 #include <array>
 #include <cstdio>
 

@@ -1,4 +1,5 @@
-// The product C = A·B of an m × n and an n × p integer matrix.
+// The product C = A·B of an m × n and an n × p integer matrix, in 10 × 10 arrays; C
+// is printed under "Output : ", each element followed by a blank.
 #include <array>
 #include <cstdio>
 

@@ -11,8 +11,8 @@ namespace {
 // The matrix in allocated rows: M rows, each its own block of N ints.
 using Matrix = std::vector<std::vector<int>>;
 
-// No negative dimension, and no more than the collection's run-time limit of
-// elements in all. A matrix without rows or columns simply has no saddle point.
+// No negative dimension, and no more than 1,000,000 elements in all. A matrix
+// without rows or columns simply has no saddle point.
 void check_dimensions(int m, int n) {
     rt::check_range(m, 0, rt::max_run_time_size, "M");
     rt::check_range(n, 0, rt::max_run_time_size / (m > 0 ? m : 1), "N");

@@ -1,5 +1,5 @@
-// Distance by the member's own formula u*t + a*t*t/2, all in float: a stands where
-// alpha belongs, and alpha is read but not used.
+// Distance by the formula u*t + a*t*t/2, all in float: a stands where alpha belongs,
+// and alpha is read but not used.
 #include <cstdio>
 
 #include "console.hpp"

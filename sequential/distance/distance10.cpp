@@ -1,5 +1,5 @@
-// The member's own quantity (u*t + alpha*t*t/2) / t: a is read but not used, and a
-// time of 0 divides by zero in float, printed as printf prints it.
+// Prints (u*t + alpha*t*t/2) / t rather than the distance: a is read but not used,
+// and a time of 0 divides by zero in float, printed as printf prints it.
 #include <cstdio>
 
 #include "console.hpp"

@@ -1,5 +1,5 @@
-// The point that divides AB in the ratio m:n by this member's own weighting: m is given
-// to the first point and n to the second.
+// The point that divides AB in the ratio m:n with the weights the other way round: m is
+// given to the first point and n to the second.
 #include <cstdio>
 
 #include "console.hpp"
@@ -7,7 +7,7 @@
 namespace {
 
 // The section formula with the weights exchanged: m goes with the first point and n
-// with the second, so that P lies nearer to B when m < n. All in float, as the others.
+// with the second, so that P lies nearer to B when m < n. All in float.
 float coordinate(float a, float b, float m, float n) { return (m * a + n * b) / (m + n); }
 
 }  // namespace

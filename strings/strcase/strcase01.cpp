@@ -40,8 +40,8 @@ int neighbour_blank_pass(char* s, int length) {
 int main() {
     char line[capacity];
     std::printf("Enter X : ");
-    // An empty line converts nothing: the read fails and the program ends by the
-    // failure path instead of walking an unset array.
+    // An empty line converts nothing: the read fails and ends the program, instead of
+    // leaving an unset array to walk.
     rt::read("%19[^\n]", line);
     int length = case_pass(line);
     length = neighbour_blank_pass(line, length);

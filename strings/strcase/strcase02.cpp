@@ -54,8 +54,8 @@ void append_full_stop(char* s) {
 int main() {
     char line[capacity];
     std::puts("enter a string ");
-    // An empty line converts nothing: the read fails and the program ends by the
-    // failure path instead of walking an unset array.
+    // An empty line converts nothing: the read fails and ends the program, instead of
+    // leaving an unset array to walk.
     rt::read("%119[^\n]", line);
     squeeze_blanks(line);
     trim_ends(line);

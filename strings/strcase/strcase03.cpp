@@ -8,7 +8,7 @@ namespace {
 
 constexpr int capacity = 50;  // the line and its terminating zero
 
-// The member does its work at index 0 only: a lower-case first letter becomes a
+// The work is done at index 0 only: a lower-case first letter becomes a
 // capital; a line that starts with '_' gets the character after the underscore
 // capitalised when it is a lower-case letter. Everything else stays as typed, and the
 // converted line is shown once, after the conversion.

@@ -2,6 +2,7 @@
 // copies each row's word, converted, into the row's second half, and all copies are
 // printed after "result: ".
 #include <array>
+#include <climits>
 #include <cstdio>
 
 #include "console.hpp"
@@ -29,8 +30,9 @@ int main() {
     int n = 0;
     std::puts("enter the value of n: ");
     rt::read("%d", &n);
-    // The table has a row for at most 20 words.
-    rt::check_range(n, 0, rows, "n");
+    // The table has a row for at most 20 words; a count of 0 or less reads and stores
+    // nothing, and only "result: " follows.
+    rt::check_range(n, INT_MIN, rows, "n");
     std::printf("enter %d strings: \n", n);
     for (int i = 0; i < n; ++i) {
         rt::read("%19s", table[static_cast<std::size_t>(i)].data());

@@ -24,8 +24,8 @@ int main() {
     char line[capacity];
     int n = 0;
     std::printf("Enter a string : ");
-    // An empty line converts nothing: the read fails and the program ends by the
-    // failure path instead of walking an unset array.
+    // An empty line converts nothing: the read fails and ends the program, instead of
+    // leaving an unset array to walk.
     rt::read("%49[^\n]", line);
     std::printf("Enter the value of n : ");
     rt::read("%d", &n);

@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include "catalogue.hpp"
 #include "dialogue.hpp"
 
 namespace {
@@ -44,39 +45,39 @@ const std::map<std::string, std::string>& hostile_inputs() {
     return inputs;
 }
 
-// Data files a member may read, filled with garbage.
-dialogue::Files garbage_files() {
-    const std::string junk = random_bytes(3000, 3);
-    const std::string text = "3\nfarm apple 12.5\nnot a record\n" + std::string(5000, 'w') + " 7\n";
-    return {{"t3o.txt", text}, {"t3e.txt", text}, {"item.txt", junk}, {"student.txt", junk}, {"TempFile.txt", junk}};
+// The catalogue, read once.
+const std::vector<catalogue::Family>& families() {
+    static const std::vector<catalogue::Family> all = catalogue::read(dialogue::catalogue_path());
+    return all;
 }
 
-// Statuses other than 0 and 1 that a member's own dialogue names.
-const std::map<std::string, std::set<int>>& named_statuses() {
-    static const std::map<std::string, std::set<int>> named = {
-        {"beststudent08", {255}},  // -1 when its data file cannot be opened
-        {"beststudent09", {255}},
-        {"farmprice04", {255}},
-    };
-    return named;
+// Every data file that a family declares, filled with garbage: a counted text file that
+// goes wrong after its first record, or random bytes.
+dialogue::Files garbage_files(bool text) {
+    const std::string garbage = text ? "3\nfarm apple 12.5\nnot a record\n" + std::string(5000, 'w') + " 7\n"
+                                     : random_bytes(3000, 3);
+    dialogue::Files files;
+    for (const catalogue::Family& family : families())
+        for (const catalogue::DataFile& f : family.files) files[f.name] = garbage;
+    return files;
 }
 
 class HostileInput : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(HostileInput, EndsSoundly) {
     const std::string& member = GetParam();
+    const catalogue::Family* family = catalogue::family_of(families(), member);
+    ASSERT_NE(family, nullptr);
     std::set<int> allowed = {0, 1};
-    if (const auto it = named_statuses().find(member); it != named_statuses().end())
-        allowed.insert(it->second.begin(), it->second.end());
+    for (const int status : family->statuses_of(member)) allowed.insert(status);
+    const std::chrono::seconds limit{family->time_limit_of(member).value_or(10)};
     for (const bool with_files : {false, true}) {
+        bool text = true;  // the garbage alternates between text and random bytes
         for (const auto& [label, input] : hostile_inputs()) {
-            SCOPED_TRACE(label + (with_files ? " with garbage data files" : ""));
-            dialogue::Run what;
-            what.member = member;
-            what.input = input;
-            what.limit = std::chrono::milliseconds(10000);
-            if (with_files) what.files = garbage_files();
-            const dialogue::Result r = dialogue::run(what);
+            text = !text;
+            SCOPED_TRACE(label + (with_files ? text ? " with garbage text files" : " with random bytes as files" : ""));
+            const process::Result r = dialogue::run(
+                {.member = member, .input = input, .files = with_files ? garbage_files(text) : dialogue::Files{}, .limit = limit});
             EXPECT_FALSE(r.timed_out) << "did not end in time";
             EXPECT_EQ(r.signal, 0) << "ended by signal " << r.signal << "\n" << r.err.substr(0, 2000);
             EXPECT_TRUE(allowed.count(r.status)) << "status " << r.status << "\n" << r.err.substr(0, 2000);

@@ -1,0 +1,27 @@
+// The launcher's commands; each returns the launcher's exit status (2 for a usage mistake).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "collection.hpp"
+
+// MEMBER, --transcript MEMBER: starts the member here, in place of the launcher.
+int run_member(Collection& col, const std::string& name, bool transcript);
+
+// --list [NAME]: families with their titles and members, for people.
+int list(Collection& col, const std::optional<std::string>& name);
+
+// --names [--families|--subsystems] [NAME]: one name per line, for scripts and completion.
+enum class NameKind { members, families, subsystems };
+int names(Collection& col, NameKind kind, const std::optional<std::string>& within);
+
+// --about NAME [SAMPLE]: a member on its family's page and in a sample session; a family's page.
+int about(Collection& col, const std::string& name, const std::optional<std::string>& sample);
+
+// --check MEMBER [--numbers] -- PROGRAM [ARGS...]
+int check(Collection& col, const std::string& member, bool numbers_only, const std::vector<std::string>& program);
+
+// --compare FAMILY [SAMPLE]
+int compare(Collection& col, const std::string& family, const std::optional<std::string>& sample);

@@ -1,0 +1,466 @@
+// The launcher as people use it: running a member, help and the answers to mistakes,
+// lists and names, --about, --check, --compare, transcripts, the ./run starter and the
+// completion script. Each test runs this build's launcher (bin/coursework) or the
+// starter, on this build's members or on a small collection of stand-in programs
+// installed in a temporary directory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "catalogue.hpp"
+#include "dialogue.hpp"
+#include "process.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string build = LAUNCHER_BUILD;
+const std::string source = LAUNCHER_SOURCE;
+const std::string klargest07_session = "Enter n:Enter k:Enter the elements of array\n1 th largest:7,7,";
+const std::string klargest07_transcript =
+    "Enter n:4\nEnter k:1\nEnter the elements of array\n5 7 7 3\n1 th largest:7,7,";
+
+struct Launch {
+    std::vector<std::string> args;
+    std::string input;
+    std::string dir;     // where it runs; "": a fresh directory
+    bool typed = false;  // standard input at a terminal, typed line by line
+    std::string program = build + "/bin/coursework";
+    std::map<std::string, std::string> env;
+};
+
+process::Result launch(const Launch& l) {
+    process::Run r;
+    r.program = l.program;
+    r.args = l.args;
+    r.input = l.input;
+    r.dir = l.dir;
+    r.typed = l.typed;
+    r.env = l.env;
+    r.limit = std::chrono::seconds(120);
+    return process::run(r);
+}
+
+::testing::AssertionResult has(const std::string& text, const std::string& part) {
+    if (text.find(part) != std::string::npos) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << dialogue::visible(part) << "\" is not in:\n" << text;
+}
+
+const catalogue::Family& family(const std::string& name) {
+    static const std::vector<catalogue::Family> all = catalogue::read(build + "/catalogue.txt");
+    for (const catalogue::Family& f : all)
+        if (f.name == name) return f;
+    throw std::runtime_error("no family " + name + " in the catalogue");
+}
+
+std::vector<catalogue::Family> families() { return catalogue::read(build + "/catalogue.txt"); }
+
+std::string one_per_line(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += n + "\n";
+    return text;
+}
+
+std::string page_of(const catalogue::Family& f) { return process::read_file(source + "/" + f.dir + "/README.md"); }
+
+// The cell after the member's own in its row of the page's members table.
+std::string row_of(const catalogue::Family& f, const std::string& member) {
+    std::istringstream page(page_of(f));
+    for (std::string line; std::getline(page, line);) {
+        if (line.rfind("| " + member + " |", 0) != 0) continue;
+        const std::string rest = line.substr(member.size() + 5);
+        return rest.substr(0, rest.find(" |"));
+    }
+    return "";
+}
+
+long long mtime(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return -1;
+    return st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+// A C program, compiled into the directory.
+std::string compiled(const std::string& dir, const std::string& name, const std::string& c_source) {
+    const std::string src = dir + "/" + name + ".c", out = dir + "/" + name;
+    process::write_file(src, c_source);
+    process::Run cc;
+    cc.program = LAUNCHER_CXX;
+    cc.args = {"-x", "c", "-O1", "-o", out, src};
+    cc.limit = std::chrono::seconds(120);
+    const process::Result r = process::run(cc);
+    if (r.status != 0) throw std::runtime_error("cannot compile " + name + ": " + r.err);
+    return out;
+}
+
+std::string script(const std::string& dir, const std::string& name, const std::string& text) {
+    const std::string path = dir + "/" + name;
+    process::write_file(path, "#!/bin/sh\n" + text);
+    fs::permissions(path, fs::perms::owner_all);
+    return path;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// --- Running a member ----------------------------------------------------------------
+
+TEST(Launcher, RunsAnUpToDateMemberWithNoBuild) {
+    const process::Result r = launch({.args = {"klargest07"}, .input = "4\n1\n5 7 7 3\n"});
+    EXPECT_EQ(r.out, klargest07_session);
+    EXPECT_EQ(r.err, "");  // no build tool spoke
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Launcher, TranscriptShowsPipedInputWhereItIsRead) {
+    const process::Result r = launch({.args = {"--transcript", "klargest07"}, .input = "4\n1\n5 7 7 3\n"});
+    EXPECT_EQ(r.out, klargest07_transcript);
+}
+
+// At a terminal the typed lines are on the screen already: a second copy would follow
+// each of them.
+TEST(Launcher, TranscriptAtATerminalShowsEachTypedLineOnce) {
+    const process::Result r =
+        launch({.args = {"--transcript", "klargest07"}, .input = "4\n1\n5 7 7 3\n", .typed = true});
+    EXPECT_EQ(r.out, klargest07_transcript);
+}
+
+// ./run through a symbolic link elsewhere, started from a third directory: the member
+// reads and writes its data files in that directory.
+TEST(Launcher, StarterWorksThroughALinkFromAnyDirectory) {
+    process::TempDir links, here;
+    fs::create_symlink(source + "/run", links.path() + "/run");
+    process::write_file(here.path() + "/t3o.txt", "2\nfarm apple 12.5\nshop pear 20\n");
+    const std::map<std::string, std::string> env{{"COURSEWORK_BUILD", build}};
+
+    const process::Result r =
+        launch({.args = {"farmprice15"}, .dir = here.path(), .program = links.path() + "/run", .env = env});
+    EXPECT_TRUE(has(r.out, "12.500000"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(process::read_file(here.path() + "/output.txt"), "farm apple - 12.500000\nshop pear - 20.000000\n");
+
+    const process::Result wrong =
+        launch({.args = {"klargest7"}, .dir = here.path(), .program = links.path() + "/run", .env = env});
+    EXPECT_EQ(wrong.err, "run: no member named 'klargest7'; did you mean klargest07? (run --list shows them all)\n");
+    EXPECT_EQ(wrong.status, 2);
+}
+
+// --- Help and mistakes ---------------------------------------------------------------
+
+TEST(Launcher, HelpGoesToStandardOutput) {
+    for (const char* option : {"--help", "-h"}) {
+        const process::Result r = launch({.args = {option}});
+        SCOPED_TRACE(option);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        for (const char* part : {"--check MEMBER [--numbers] -- PROGRAM", "family", "Data files", "Ctrl-D"})
+            EXPECT_TRUE(has(r.out, part));
+    }
+}
+
+// Each mistake is answered on standard error with status 2: what the name is instead,
+// or the nearest names, in any case.
+TEST(Launcher, MistakesAreAnsweredWithWhatWasMeant) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> mistakes = {
+        {{}, "usage: "},
+        {{"--bogus"}, "no option --bogus"},
+        {{"--lsit"}, "did you mean --list?"},
+        {{"klargest7"}, "no member named 'klargest7'; did you mean klargest07?"},
+        {{"KLARGEST07"}, "did you mean klargest07?"},
+        {{"stack"}, "stack is a family (" + family("stack").title + "); its members:\n  stack01 stack02 "},
+        {{"labtest1"}, "labtest1 is a subsystem; its families:"},
+        {{"klargest07", "5"}, "a member takes no arguments"},
+        {{"--compare", "klargest07"}, "klargest07 is a member of the family klargest_position"},
+        {{"--check", "klargest07"}, "usage: "},
+        {{"--about", "klargest07", "no_such_sample"}, "klargest07 has no sample named 'no_such_sample'"},
+        {{"--names", "--family"}, "--names takes --families or --subsystems"},
+    };
+    for (const auto& [args, message] : mistakes) {
+        const process::Result r = launch({.args = args});
+        SCOPED_TRACE(args.empty() ? "(nothing)" : args[0]);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(has(r.err, message));
+    }
+}
+
+// --- Lists and names -------------------------------------------------------------------
+
+// Each family on one line with its title and members (so that grep finds a member with
+// its family), read from the catalogue with no configuring.
+TEST(Launcher, ListShowsEachFamilyOnOneLineWithoutConfiguring) {
+    const std::string cache = build + "/CMakeCache.txt";
+    const std::string generated = fs::exists(build + "/build.ninja") ? build + "/build.ninja" : build + "/Makefile";
+    const long long cache_before = mtime(cache), generated_before = mtime(generated);
+    const process::Result r = launch({.args = {"--list"}});
+    EXPECT_EQ(r.status, 0);
+    for (const catalogue::Family& f : families()) {
+        std::string line = "\n  " + f.name + " (" + f.title + "):";
+        for (const std::string& m : f.members) line += " " + m;
+        EXPECT_TRUE(has(r.out, line + "\n"));
+    }
+    EXPECT_EQ(mtime(cache), cache_before);
+    EXPECT_EQ(mtime(generated), generated_before);
+}
+
+TEST(Launcher, ListOfAFamilyShowsHowEachMemberDiffers) {
+    const catalogue::Family& f = family("klargest_position");
+    const process::Result r = launch({.args = {"--list", "klargest_position"}});
+    EXPECT_TRUE(has(r.out, f.dir + ": " + f.title + "\n"));
+    for (const std::string& m : f.members) EXPECT_TRUE(has(r.out, "  " + m + "  " + row_of(f, m) + "\n"));
+
+    const process::Result subsystem = launch({.args = {"--list", "labtest1"}});
+    for (const catalogue::Family& other : families())
+        EXPECT_EQ(bool(has(subsystem.out, "\n  " + other.name + " (")), other.subsystem == "labtest1") << other.name;
+}
+
+TEST(Launcher, NamesOnePerLineForScripts) {
+    std::vector<std::string> labtest1, subsystems;
+    for (const catalogue::Family& f : families()) {
+        if (f.subsystem == "labtest1") labtest1.push_back(f.name);
+        if (subsystems.empty() || subsystems.back() != f.subsystem) subsystems.push_back(f.subsystem);
+    }
+    EXPECT_EQ(launch({.args = {"--names", "klargest_position"}}).out,
+              one_per_line(family("klargest_position").members));
+    EXPECT_EQ(launch({.args = {"--names", "--families", "labtest1"}}).out, one_per_line(labtest1));
+    EXPECT_EQ(launch({.args = {"--names", "--subsystems"}}).out, one_per_line(subsystems));
+}
+
+// The completion script, as bash calls it for `./run klargest0<TAB>` and the like.
+TEST(Launcher, CompletionOffersOptionsMembersFamiliesAndFiles) {
+    auto complete = [](const std::string& words, int current) {
+        process::Run r;
+        r.program = "/bin/bash";
+        r.args = {"-c", "source " + source + "/launcher/coursework.bash; COMP_WORDS=(" + source + "/run " + words +
+                            "); COMP_CWORD=" + std::to_string(current) +
+                            "; _coursework; printf '%s\\n' \"${COMPREPLY[@]}\""};
+        r.env = {{"COURSEWORK_BUILD", build}};
+        r.dir = source;
+        return process::run(r).out;
+    };
+    std::vector<std::string> members, families_st;
+    for (const catalogue::Family& f : families()) {
+        for (const std::string& m : f.members)
+            if (m.rfind("klargest0", 0) == 0) members.push_back(m);
+        if (f.name.rfind("st", 0) == 0) families_st.push_back(f.name);
+    }
+    EXPECT_EQ(complete("klargest0", 1), one_per_line(members));
+    EXPECT_EQ(complete("--ab", 1), "--about\n");
+    EXPECT_EQ(complete("--compare st", 2), one_per_line(families_st));
+    EXPECT_EQ(complete("--check klargest07 -- bench/pla", 4), "bench/plain\n");
+}
+
+// --- About ---------------------------------------------------------------------------
+
+TEST(Launcher, AboutAMemberShowsItsFamilyHowItDiffersAndASession) {
+    const catalogue::Family& f = family("klargest_position");
+    const std::vector<catalogue::Sample> samples = catalogue::read_samples(source + "/" + f.dir + "/samples.txt");
+    ASSERT_FALSE(samples.empty());
+    const catalogue::Sample& sample = samples.front();
+    process::Run member{.program = build + "/bin/klargest07", .input = sample.input};
+    member.env = {{"COURSEWORK_TRANSCRIPT", "1"}};
+    std::string session;
+    std::istringstream lines(process::run(member).out);
+    for (std::string line; std::getline(lines, line);) session += "    " + line + "\n";
+
+    const process::Result r = launch({.args = {"--about", "klargest07", sample.name}});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "klargest07: " + f.title + " (a member of " + f.dir + ")\n"));
+    EXPECT_TRUE(has(r.out, "How it differs from the others:\n  " + row_of(f, "klargest07") + "\n"));
+    EXPECT_TRUE(has(r.out, "Data files: none"));
+    EXPECT_TRUE(has(r.out, "A session on the sample " + sample.name + " (" + sample.description + "):\n\n" + session));
+    EXPECT_TRUE(has(launch({.args = {"--about", "klargest07"}}).out, "A session on the sample "));
+}
+
+// The data files, with their layout as the family's page gives it, and the files the
+// member wrote in its session.
+TEST(Launcher, AboutAMemberShowsItsDataFiles) {
+    const std::string data_files =
+        page_of(family("farmprice")).substr(page_of(family("farmprice")).find("## Data files"));
+    const std::string layout = data_files.substr(data_files.find("t3o.txt"), 20);
+    const process::Result r = launch({.args = {"--about", "farmprice15"}});
+    EXPECT_TRUE(has(r.out, "Data files:\n  reads t3o.txt\n"));
+    EXPECT_TRUE(has(r.out, "  writes output.txt\n"));
+    EXPECT_TRUE(has(r.out, layout));
+    EXPECT_TRUE(has(r.out, "    (wrote output.txt:)\n    | "));
+}
+
+TEST(Launcher, AboutAFamilyShowsItsPage) {
+    const process::Result r = launch({.args = {"--about", "klargest_position"}});
+    EXPECT_EQ(r.out, page_of(family("klargest_position")));
+}
+
+// --- Check -----------------------------------------------------------------------------
+
+TEST(Launcher, CheckOfTheMemberItselfIsTheSameOnEverySample) {
+    const catalogue::Family& f = family("klargest_position");
+    std::vector<std::string> lines;
+    for (const catalogue::Sample& s : catalogue::read_samples(source + "/" + f.dir + "/samples.txt"))
+        if (s.for_member("klargest07")) lines.push_back("  " + s.name + ": same");
+    const process::Result r = launch({.args = {"--check", "klargest07", "--", build + "/bin/klargest07"}});
+    EXPECT_EQ(r.out, "Checking " + build + "/bin/klargest07 against klargest07 on " + std::to_string(lines.size()) +
+                         " samples:\n" + one_per_line(lines) + "\n" + std::to_string(lines.size()) +
+                         " samples, 0 differ\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Launcher, CheckOfAnotherMemberShowsTheFirstDifference) {
+    const process::Result r = launch({.args = {"--check", "klargest07", "--", build + "/bin/klargest08"}});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(has(r.out, "output differs from line "));
+    EXPECT_TRUE(has(r.out, "\nThe first difference, on "));
+    EXPECT_TRUE(has(r.out, "\n>>> "));  // the first line that differs, in both sessions
+    EXPECT_TRUE(has(r.out, "\n\nklargest07:\n"));
+    EXPECT_EQ(r.out.find(" 0 differ\n"), std::string::npos);
+}
+
+// klargest07's dialogue in plain C passes; reworded, it passes only --numbers; printing
+// its numbers with %f, it fails that too.
+TEST(Launcher, CheckOfAPlainCProgramExactlyAndByItsNumbers) {
+    process::TempDir dir;
+    const std::string plain = process::read_file(source + "/bench/plain/klargest07.c");
+    const std::string reworded =
+        replaced(replaced(replaced(plain, "Enter n:", "How many numbers? "), "Enter k:", "Which one from the top? "),
+                 "%d th largest:", "Number %d from the top is ");
+    ASSERT_NE(reworded, plain);
+    const std::string floats = replaced(reworded, "printf(\"%d,\", a[i])", "printf(\"%f,\", (double)a[i])");
+    ASSERT_NE(floats, reworded);
+    auto check = [&](const std::string& name, const std::string& text, bool numbers) {
+        std::vector<std::string> args{"--check", "klargest07"};
+        if (numbers) args.push_back("--numbers");
+        args.insert(args.end(), {"--", compiled(dir.path(), name, text)});
+        return launch({.args = args});
+    };
+    EXPECT_EQ(check("plain", plain, false).status, 0);
+    EXPECT_EQ(check("reworded", reworded, false).status, 1);
+    EXPECT_EQ(check("reworded", reworded, true).status, 0);
+    const process::Result r = check("floats", floats, true);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(has(r.out, "number is 7.000000, klargest07's 7"));
+}
+
+// On standard input, with this directory's data files: here the program writes
+// output.txt as the member does, and then adds a line.
+TEST(Launcher, CheckOnStandardInputComparesTheFilesWritten) {
+    process::TempDir here;
+    process::write_file(here.path() + "/t3o.txt", "2\nfarm apple 12.5\nshop pear 20\n");
+    const std::string member = build + "/bin/farmprice15";
+    const std::string program = script(here.path(), "mine", member + "\ns=$?\necho more >>output.txt\nexit $s\n");
+    const process::Result same =
+        launch({.args = {"--check", "farmprice15", "--", member}, .input = "farm\n", .dir = here.path()});
+    EXPECT_TRUE(has(same.out, "on standard input:\n  standard input: same\n"));
+    const process::Result r =
+        launch({.args = {"--check", "farmprice15", "--", "./mine"}, .input = "farm\n", .dir = here.path()});
+    EXPECT_TRUE(has(r.out, "  standard input: output.txt differs\n"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(here.path() + "/output.txt"));  // nothing changed here
+}
+
+// --- Compare ---------------------------------------------------------------------------
+
+TEST(Launcher, CompareShowsTheMembersErrorMessages) {
+    const process::Result r = launch({.args = {"--compare", "fibrec"}, .input = "47\n"});
+    EXPECT_TRUE(has(r.out, "== fibrec06 fibrec10\n"));
+    EXPECT_TRUE(has(r.out, "    stderr: error: n must be from "));
+    EXPECT_TRUE(has(r.out, "\n10 members, 9 different sessions\n"));
+}
+
+TEST(Launcher, CompareShowsTheFilesMembersWrite) {
+    process::TempDir here;
+    process::write_file(here.path() + "/t3o.txt", "2\nfarm apple 12.5\nshop pear 20\n");
+    const process::Result r = launch({.args = {"--compare", "farmprice"}, .input = "farm\n", .dir = here.path()});
+    EXPECT_TRUE(has(r.out, "    (wrote output.txt:)\n    | farm apple - 12.500000\n    | shop pear - 20.000000\n"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(here.path()), {}), 1);  // t3o.txt alone, as it was
+}
+
+// --- A small collection of stand-in programs, installed ------------------------------------
+
+// <dir>/bin holds a copy of the launcher and the stand-ins, <dir>/share/coursework the
+// catalogue: an installed collection with no pages and no samples.
+class StandIns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(dir.path() + "/bin");
+        fs::create_directories(dir.path() + "/share/coursework");
+        fs::copy_file(build + "/bin/coursework", launcher);
+    }
+    void catalogue(const std::string& text) {
+        process::write_file(dir.path() + "/share/coursework/catalogue.txt", text);
+    }
+    std::string bin() const { return dir.path() + "/bin"; }
+    process::Result launch_here(const std::vector<std::string>& args, const std::string& input = "",
+                                const std::string& where = "") {
+        return launch({.args = args, .input = input, .dir = where, .program = launcher});
+    }
+    process::TempDir dir;
+    const std::string launcher = dir.path() + "/bin/coursework";
+};
+
+TEST_F(StandIns, FamilyWithNoPageOrSamplesStillWorks) {
+    catalogue("family\tloops/echoes\tEchoes of a line\techo01\ntime_limit\t1\techo01\n");
+    script(bin(), "echo01", "printf 'Say: '\nread line\necho \"$line\"\n");
+
+    EXPECT_EQ(launch_here({"echo01"}, "hi\n").out, "Say: hi\n");
+    EXPECT_TRUE(has(launch_here({"--about", "echoes"}).out, "This family has no page yet."));
+    const process::Result about = launch_here({"--about", "echo01"});
+    EXPECT_TRUE(has(about.out, "The family has no page yet"));
+    EXPECT_TRUE(has(about.out, "The family has no sample inputs yet"));
+    EXPECT_EQ(launch_here({"--list", "echoes"}).out,
+              "loops/echoes: Echoes of a line\n  echo01\n(this family has no page yet)\n");
+
+    const process::Result no_samples = launch_here({"--check", "echo01", "--", bin() + "/echo01"});
+    EXPECT_EQ(no_samples.status, 2);
+    EXPECT_TRUE(has(no_samples.err, "the family echoes has no sample inputs yet"));
+    EXPECT_EQ(launch_here({"--check", "echo01", "--", bin() + "/echo01"}, "hi\n").status, 0);
+
+    // A program that outlives the family's time limit of 1 s is stopped and said to be.
+    const process::Result stopped = launch_here({"--check", "echo01", "--", "/bin/sleep", "100"}, "hi\n");
+    EXPECT_TRUE(has(stopped.out, "  standard input: stopped after 1 s"));
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_TRUE(has(launch_here({"--compare", "echoes"}, "hi\n").out, "\n1 member, 1 session\n"));
+}
+
+// Each member's directory holds the family's data files from here, and nothing else;
+// what a member writes shows, and reaches neither this directory nor another member.
+TEST_F(StandIns, CompareGivesEachMemberOnlyTheDeclaredDataFiles) {
+    catalogue("family\tloops/listers\tListers\tlist01 list02\nreads\tdata.txt\tlist01 list02\n");
+    script(bin(), "list01", "ls\ncat data.txt\n");
+    script(bin(), "list02", "ls\necho more >>data.txt\necho new >made.txt\n");
+    process::TempDir here;
+    process::write_file(here.path() + "/data.txt", "d\n");
+    process::write_file(here.path() + "/other.txt", "o\n");
+
+    const process::Result r = launch_here({"--compare", "listers"}, "", here.path());
+    EXPECT_EQ(
+        r.out,
+        "== list01\n    data.txt\n    d\n\n"
+        "== list02\n    data.txt\n    (changed data.txt:)\n    | d\n    | more\n    (wrote made.txt:)\n    | new\n\n"
+        "2 members, 2 different sessions\n");
+    EXPECT_EQ(process::read_file(here.path() + "/data.txt"), "d\n");
+    EXPECT_FALSE(fs::exists(here.path() + "/made.txt"));
+}
+
+// Two members stopped at the limit in the same state are shown apart, each with what it
+// had printed (their output is line-buffered, as at a terminal).
+TEST_F(StandIns, CompareShowsMembersStoppedAtTheLimitApartWithWhatTheyPrinted) {
+    catalogue("family\tloops/spinners\tSpinners\tspin01 spin02\ntime_limit\t1\tspin01 spin02\n");
+    const std::string spinner =
+        "#include <stdio.h>\n#include <unistd.h>\n"
+        "int main(void) { int n = 0; printf(\"Enter n: \"); if (scanf(\"%d\", &n) != 1) return 1;\n"
+        "  printf(\"n is %d\\n\", n); printf(\"working\"); sleep(100); return 0; }\n";
+    compiled(bin(), "spin01", spinner);
+    compiled(bin(), "spin02", spinner);
+    const std::string session = "    Enter n: n is 5\n    (stopped after 1 s; above is what it had printed)\n";
+    EXPECT_EQ(launch_here({"--compare", "spinners"}, "5\n").out,
+              "== spin01\n" + session + "\n== spin02\n" + session +
+                  "\n2 members, 2 different sessions; 2 stopped at the time limit\n");
+}
+
+}  // namespace
