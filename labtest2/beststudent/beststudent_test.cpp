@@ -296,7 +296,7 @@ std::vector<Case> fixed_path() {
         Case{.situation = "count_line_too_long",
              .run = {.member = member, .files = {{"program.txt", "5         \nann girl 5\n"}}},
              .status = 1,
-             .err = "a line longer than 8 characters"},
+             .err = "expected a line of at most 8 characters"},
         Case{.situation = "fewer_records",
              .run = {.member = member, .files = {{"program.txt", short_file}}},
              .status = 1,

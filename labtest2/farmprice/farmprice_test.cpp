@@ -428,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.situation = "line_too_long",
              .run = {.member = "farmprice12", .files = t3o("1\nfarm apple 1" + std::string(100, ' ') + "\n")},
              .status = 1,
-             .err = "t3o.txt: a line longer than 98 characters"},
+             .err = "t3o.txt: expected a line of at most 98 characters"},
         Case{.situation = "broken_record",
              .run = {.member = "farmprice02", .files = t3o("2\nfarm apple 1\nfarm pear\n")},
              .status = 1,

@@ -1,11 +1,13 @@
-// The runtime's scanner must read exactly what scanf reads wherever scanf is defined,
-// and refuse what does not fit.
+// The runtime must read exactly what scanf reads wherever scanf is defined, refuse
+// what does not fit, and say so in one line naming what was expected.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
 #include "console.hpp"
+#include "scanner.hpp"
 
 namespace {
 
@@ -71,6 +73,31 @@ TEST(Refusals, NumbersThatDoNotFitTheirType) {
     EXPECT_EQ(l, 9223372036854775807L);
 }
 
+// Every integer type is read up to its own largest value and no further, and the
+// message names that type's range.
+TEST(Refusals, EachIntegerTypeToItsOwnLimits) {
+    unsigned u = 0;
+    unsigned long ul = 0;
+    unsigned long long ull = 0;
+    long long ll = 0;
+    EXPECT_EQ(rt::sscan("input", "4294967295", "%u", &u), 1);
+    EXPECT_EQ(u, 4294967295U);
+    EXPECT_EQ(rt::sscan("input", "18446744073709551615", "%lu", &ul), 1);
+    EXPECT_EQ(ul, 18446744073709551615UL);
+    EXPECT_EQ(rt::sscan("input", "18446744073709551615", "%llu", &ull), 1);
+    EXPECT_EQ(ull, 18446744073709551615ULL);
+    EXPECT_EQ(rt::sscan("input", "-0", "%u", &u), 1);
+    EXPECT_EQ(rt::sscan("input", "-9223372036854775808", "%lld", &ll), 1);
+    EXPECT_EQ(ll, LLONG_MIN);
+    EXPECT_EXIT(rt::sscan("input", "4294967296", "%u", &u), ::testing::ExitedWithCode(1),
+                "error: input: expected a whole number from 0 to 4294967295\n");
+    EXPECT_EXIT(rt::sscan("input", "-1", "%u", &u), ::testing::ExitedWithCode(1), "from 0 to 4294967295");
+    EXPECT_EXIT(rt::sscan("input", "18446744073709551616", "%llu", &ull), ::testing::ExitedWithCode(1),
+                "expected a whole number from 0 to 18446744073709551615");
+    EXPECT_EXIT(rt::sscan("input", "-9223372036854775809", "%lld", &ll), ::testing::ExitedWithCode(1),
+                "expected a whole number from -9223372036854775808 to 9223372036854775807");
+}
+
 TEST(Refusals, WordsLongerThanTheirField) {
     char w[6];
     EXPECT_EQ(rt::sscan("t3o.txt", "  abcde fg", "%5s", w), 1);
@@ -80,6 +107,25 @@ TEST(Refusals, WordsLongerThanTheirField) {
     EXPECT_EXIT(rt::sscan("t3o.txt", "abc", "%s", w), ::testing::ExitedWithCode(1), "unsupported read format");
 }
 
+// A bound is named as it was passed; a bound at the end of int's or long long's range
+// bounds nothing and is left out, unless it was the one passed.
+TEST(Ranges, OneSidedBoundsReadOneSided) {
+    rt::check_range(5, 1, 100, "n");
+    rt::check_range(INT_MIN, INT_MIN, 0, "n");
+    EXPECT_EXIT(rt::check_range(0, 1, 100, "n"), ::testing::ExitedWithCode(1), "^error: n must be from 1 to 100\n$");
+    EXPECT_EXIT(rt::check_range(1000001, INT_MIN, 1000000, "n"), ::testing::ExitedWithCode(1),
+                "^error: n must be at most 1000000\n$");
+    EXPECT_EXIT(rt::check_range(-1, 0, INT_MAX, "a"), ::testing::ExitedWithCode(1), "^error: a must be at least 0\n$");
+    EXPECT_EXIT(rt::check_range(-5, LLONG_MIN, -10, "m"), ::testing::ExitedWithCode(1),
+                "^error: m must be at most -10\n$");
+    EXPECT_EXIT(rt::check_range(3000000000LL, 1, INT_MAX, "k"), ::testing::ExitedWithCode(1),
+                "^error: k must be from 1 to 2147483647\n$");
+    EXPECT_EXIT(rt::check_range(3000000000LL, INT_MIN, INT_MAX, "k"), ::testing::ExitedWithCode(1),
+                "^error: k must be at most 2147483647\n$");
+}
+
+// One rule for every line read: at most the field's characters, not counting the
+// newline; a longer line ends the program with one message, naming a data file.
 TEST(Lines, ReadWithoutTheirNewlineAndBounded) {
     char text[] = "first\n\nlast";
     std::FILE* in = fmemopen(text, sizeof text - 1, "r");
@@ -101,15 +147,42 @@ TEST(Lines, ReadWithoutTheirNewlineAndBounded) {
             char field[6];
             rt::read_line(field, f);
         },
-        ::testing::ExitedWithCode(1), "expected a line of at most 5 characters");
+        ::testing::ExitedWithCode(1), "^error: expected a line of at most 5 characters\n$");
+}
+
+TEST(Lines, OfADataFileKeepTheirNewline) {
+    const std::string name = ::testing::TempDir() + "runtime_lines.txt";
+    std::FILE* out = std::fopen(name.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("12345\n\nabc\n123456\n", out);
+    std::fclose(out);
+    {
+        rt::File f = rt::File::open_or_fail(name.c_str(), "r");
+        char line[8];  // six characters, the newline and the terminator
+        for (const char* want : {"12345\n", "\n", "abc\n", "123456\n"}) {
+            ASSERT_TRUE(f.get_line(line));
+            EXPECT_STREQ(line, want);
+        }
+        EXPECT_FALSE(f.get_line(line));
+        EXPECT_STREQ(line, "123456\n");  // left as it was at the end of the file
+    }
+    EXPECT_EXIT(
+        {
+            rt::File f = rt::File::open_or_fail(name.c_str(), "r");
+            char line[7];
+            while (f.get_line(line)) continue;
+        },
+        ::testing::ExitedWithCode(1), "^error: " + name + ": expected a line of at most 5 characters\n$");
+    std::remove(name.c_str());
 }
 
 // Words read into blocks whose size is typed at run time.
 TEST(Words, BoundedByAWidthKnownAtRunTime) {
+    using rt::detail::Kind;
     using rt::detail::Problem;
     auto read = [](const char* text, long long width, char* block) {
-        rt::detail::StringSource in{text};
-        return rt::detail::read_text(in, false, block, width);
+        rt::detail::Source in(text);
+        return rt::detail::read_text(in, Kind::word, block, width);
     };
     char block[4] = "zzz";
     EXPECT_EQ(read("  abc def", 3, block), Problem::none);
@@ -119,15 +192,35 @@ TEST(Words, BoundedByAWidthKnownAtRunTime) {
     EXPECT_EQ(read(" \n ", 3, block), Problem::end_of_input);
 }
 
+// Formats the reader does not take are refused, never read approximately.
+TEST(Formats, OnlyTheSupportedConversions) {
+    int n = 0;
+    unsigned u = 0;
+    short h = 0;
+    char c = 0;
+    EXPECT_EQ(rt::sscan("input", "%7", "%%%d", &n), 1);
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(rt::sscan("input", "x", "%*d%c", &c), 0);
+    EXPECT_EQ(rt::sscan("input", "1 x", "%*d %c", &c), 1);
+    EXPECT_EQ(c, 'x');
+    EXPECT_EXIT(rt::sscan("input", "123", "%2d", &n), ::testing::ExitedWithCode(1), "unsupported read format");
+    EXPECT_EXIT(rt::sscan("input", "123", "%x", &u), ::testing::ExitedWithCode(1), "unsupported read format");
+    EXPECT_EXIT(rt::sscan("input", "ab", "%5[a-z]", &c), ::testing::ExitedWithCode(1), "unsupported read format");
+    EXPECT_EXIT(rt::sscan("input", "1", "%hd", &h), ::testing::ExitedWithCode(1), "unsupported read format");
+}
+
 TEST(Arithmetic, UndefinedCasesEndThePlainWay) {
     EXPECT_EQ(rt::divide(-7, 2), -3);
     EXPECT_EQ(rt::remainder_of(-7, 2), -1);
     EXPECT_EQ(rt::remainder_of(-2147483647 - 1, -1), 0);
     EXPECT_EQ(rt::to_int(-2.9), -2);
     EXPECT_EXIT(rt::divide(1, 0), ::testing::ExitedWithCode(1), "division by zero");
-    EXPECT_EXIT(rt::divide(-2147483647 - 1, -1), ::testing::ExitedWithCode(1), "does not fit");
+    EXPECT_EXIT(rt::remainder_of(1, 0), ::testing::ExitedWithCode(1), "division by zero");
+    EXPECT_EXIT(rt::divide(-2147483647 - 1, -1), ::testing::ExitedWithCode(1),
+                "the quotient of -2147483648 by -1 does not fit in an int");
     EXPECT_EXIT(rt::to_int(1.0 / 0.0), ::testing::ExitedWithCode(1), "does not fit in an int");
     EXPECT_EXIT(rt::to_int(2147483648.0), ::testing::ExitedWithCode(1), "does not fit in an int");
+    EXPECT_EXIT(rt::to_int(0.0 / 0.0), ::testing::ExitedWithCode(1), "nan does not fit in an int");
 }
 
 }  // namespace

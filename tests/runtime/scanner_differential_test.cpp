@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console.hpp"
+#include "scanner.hpp"
 
 namespace {
 
@@ -52,6 +53,7 @@ std::vector<std::string> generated_texts() {
                                                     "4294967296",
                                                     "9223372036854775807",
                                                     "9223372036854775808",
+                                                    "18446744073709551615",
                                                     "18446744073709551616",
                                                     "1e39",
                                                     "3.4e38",
@@ -94,9 +96,9 @@ std::vector<std::string> generated_texts() {
 // characters it took in.
 template <class T>
 Outcome scan_one(const std::string& text, const char* fmt, T* dest, long& used) {
-    rt::detail::StringSource in{text.c_str()};
+    rt::detail::Source in(text.c_str());
     const Outcome o = rt::detail::scan_args(in, fmt, dest);
-    used = in.s - text.c_str();
+    used = in.rest() - text.c_str();
     return o;
 }
 
@@ -195,6 +197,8 @@ TEST(ScannerAgainstScanf, EveryConversionOverGeneratedTexts) {
         compare_integers<long>(text, "%ld", "%ld%n", -9223372036854775807LL - 1, 9223372036854775807ULL, false);
         compare_integers<long long>(text, "%lld", "%lld%n", -9223372036854775807LL - 1, 9223372036854775807ULL, false);
         compare_integers<unsigned>(text, "%u", "%u%n", 0, 4294967295ULL, true);
+        compare_integers<unsigned long>(text, "%lu", "%lu%n", 0, 18446744073709551615ULL, true);
+        compare_integers<unsigned long long>(text, "%llu", "%llu%n", 0, 18446744073709551615ULL, true);
         compare_reals<float>(text, "%f", "%f%n");
         compare_reals<double>(text, "%lf", "%lf%n");
         compare_text(text, "%5s", "%5s%n", 5);
@@ -211,9 +215,9 @@ TEST(ScannerAgainstScanf, LiteralsAndBlanksBetweenConversions) {
         int want_used = -1;
         long used = -1;
         const int want = std::sscanf(text.c_str(), " %d ,%d%n", &a, &b, &want_used);
-        rt::detail::StringSource in{text.c_str()};
+        rt::detail::Source in(text.c_str());
         const Outcome o = rt::detail::scan_args(in, " %d ,%d", &c, &d);
-        used = in.s - text.c_str();
+        used = in.rest() - text.c_str();
         if (o.problem == Problem::out_of_range) continue;
         ASSERT_EQ(rt::detail::scanf_result(o), want);
         EXPECT_EQ(c, a);
