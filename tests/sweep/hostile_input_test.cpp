@@ -72,6 +72,9 @@ TEST_P(HostileInput, EndsSoundly) {
     for (const int status : family->statuses_of(member)) allowed.insert(status);
     const std::chrono::seconds limit{family->time_limit_of(member).value_or(10)};
     for (const bool with_files : {false, true}) {
+        // A family that declares no data files opens none: files beside its members
+        // would change nothing, and the second pass is left out.
+        if (with_files && family->files.empty()) continue;
         bool text = true;  // the garbage alternates between text and random bytes
         for (const auto& [label, input] : hostile_inputs()) {
             text = !text;
