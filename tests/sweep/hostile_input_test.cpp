@@ -54,8 +54,8 @@ const std::vector<catalogue::Family>& families() {
 // Every data file that a family declares, filled with garbage: a counted text file that
 // goes wrong after its first record, or random bytes.
 dialogue::Files garbage_files(bool text) {
-    const std::string garbage = text ? "3\nfarm apple 12.5\nnot a record\n" + std::string(5000, 'w') + " 7\n"
-                                     : random_bytes(3000, 3);
+    const std::string garbage =
+        text ? "3\nfarm apple 12.5\nnot a record\n" + std::string(5000, 'w') + " 7\n" : random_bytes(3000, 3);
     dialogue::Files files;
     for (const catalogue::Family& family : families())
         for (const catalogue::DataFile& f : family.files) files[f.name] = garbage;
@@ -79,8 +79,10 @@ TEST_P(HostileInput, EndsSoundly) {
         for (const auto& [label, input] : hostile_inputs()) {
             text = !text;
             SCOPED_TRACE(label + (with_files ? text ? " with garbage text files" : " with random bytes as files" : ""));
-            const process::Result r = dialogue::run(
-                {.member = member, .input = input, .files = with_files ? garbage_files(text) : dialogue::Files{}, .limit = limit});
+            const process::Result r = dialogue::run({.member = member,
+                                                     .input = input,
+                                                     .files = with_files ? garbage_files(text) : dialogue::Files{},
+                                                     .limit = limit});
             EXPECT_FALSE(r.timed_out) << "did not end in time";
             EXPECT_EQ(r.signal, 0) << "ended by signal " << r.signal << "\n" << r.err.substr(0, 2000);
             EXPECT_TRUE(allowed.count(r.status)) << "status " << r.status << "\n" << r.err.substr(0, 2000);
