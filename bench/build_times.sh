@@ -33,8 +33,8 @@ for preset in "${presets[@]}"; do
   dir="$work/$preset"
   echo "$preset:"
   phase configure cmake --preset "$preset" -S "$root" -B "$dir"
-  phase build cmake --build "$dir" --preset "$preset"
-  phase test ctest --test-dir "$dir" --preset "$preset"
+  phase build cmake --build "$dir" -j 3           # the build preset's jobs
+  phase test ctest --test-dir "$dir" -j 4 --timeout 300   # the test preset's
   awk '{ s += $1 } END { printf "  %-10s %6.1f s wall\n", "in all", s }' "$work"/configure.wall "$work"/build.wall "$work"/test.wall
   # Build steps by kind: members, test programs, the rest (times in the log are ms).
   awk -F'\t' 'NR > 1 {
