@@ -3,6 +3,7 @@
 // second largest are both 7, the third is 5).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -235,5 +236,31 @@ INSTANTIATE_TEST_SUITE_P(ByPosition, Dialogue, ::testing::ValuesIn(by_position()
 INSTANTIATE_TEST_SUITE_P(PartialResults, Dialogue, ::testing::ValuesIn(partial_results()), CaseName{});
 INSTANTIATE_TEST_SUITE_P(Sweeps, Dialogue, ::testing::ValuesIn(sweeps()), CaseName{});
 INSTANTIATE_TEST_SUITE_P(Refused, Dialogue, ::testing::ValuesIn(refused()), CaseName{});
+
+// Session transcripts (COURSEWORK_TRANSCRIPT set, as ./run --transcript does): each
+// line of input shows once, where the first read from it is made; a last line without
+// its newline gets one; the end of input stops the dialogue as it would without the
+// transcript. Without the variable nothing is added.
+std::vector<Case> transcripts() {
+    const std::map<std::string, std::string> transcript_on = {{"COURSEWORK_TRANSCRIPT", "1"}};
+    return {
+        Case{.situation = "numbers",
+             .run = {.member = "klargest07", .input = "4\n2\n5 7 7 3\n", .env = transcript_on},
+             .out = "Enter n:4\nEnter k:2\nEnter the elements of array\n5 7 7 3\n2 th largest:7,7,"},
+        Case{.situation = "numbers_sharing_a_line",
+             .run = {.member = "klargest07", .input = "4 2\n5 7 7 3\n", .env = transcript_on},
+             .out = "Enter n:4 2\nEnter k:Enter the elements of array\n5 7 7 3\n2 th largest:7,7,"},
+        Case{.situation = "early_end_of_input",
+             .run = {.member = "klargest07", .input = "4\n2\n5 7", .env = transcript_on},
+             .out = "Enter n:4\nEnter k:2\nEnter the elements of array\n5 7\n",
+             .status = 1,
+             .err = "expected a whole number, found the end of input"},
+        Case{.situation = "off_by_default",
+             .run = {.member = "klargest07", .input = "4\n2\n5 7 7 3\n"},
+             .out = "Enter n:Enter k:Enter the elements of array\n2 th largest:7,7,"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Transcript, Dialogue, ::testing::ValuesIn(transcripts()), CaseName{});
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -638,5 +639,25 @@ INSTANTIATE_TEST_SUITE_P(
              .status = 1,
              .err = "n must be from 1 to 1000000"}),
     CaseName{});
+
+// Session transcripts (COURSEWORK_TRANSCRIPT set, as ./run --transcript does): each
+// line of input shows once, where the first read from it is made; a last line without
+// its newline gets one; the end of input stops the dialogue as it would without the
+// transcript. Without the variable nothing is added.
+std::vector<Case> transcripts() {
+    const std::map<std::string, std::string> transcript_on = {{"COURSEWORK_TRANSCRIPT", "1"}};
+    const std::string stack02_menu = "Press 1->Push, 2->Pop, 3->Top, 4->Quit\nEnter option: ";
+    return {
+        Case{.situation = "menu",
+             .run = {.member = "stack02", .input = "2\n1\n8\n3\n4\n", .env = transcript_on},
+             .out = "Enter stack size (not more than 1000): 2\n" + stack02_menu + "1\nEnter value: 8\n" + stack02_menu +
+                    "3\nStack top element: 8\n" + stack02_menu + "4\nBye!\n"},
+        Case{.situation = "menu_at_end_of_input",
+             .run = {.member = "stack02", .input = "1\n", .env = transcript_on},
+             .out = "Enter stack size (not more than 1000): 1\n" + stack02_menu},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Transcript, Dialogue, ::testing::ValuesIn(transcripts()), CaseName{});
 
 }  // namespace

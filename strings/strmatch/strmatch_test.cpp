@@ -1,6 +1,7 @@
 // Dialogues of the occurrences-of-a-string family.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -159,5 +160,20 @@ INSTANTIATE_TEST_SUITE_P(EndOfInput, Dialogue,
                                                 .status = 1,
                                                 .err = "found the end of input"}),
                          CaseName{});
+
+// Session transcripts (COURSEWORK_TRANSCRIPT set, as ./run --transcript does): each
+// line of input shows once, where the first read from it is made; a last line without
+// its newline gets one; the end of input stops the dialogue as it would without the
+// transcript. Without the variable nothing is added.
+std::vector<Case> transcripts() {
+    const std::map<std::string, std::string> transcript_on = {{"COURSEWORK_TRANSCRIPT", "1"}};
+    return {
+        Case{.situation = "lines",
+             .run = {.member = "strmatch01", .input = "ab ab ab\nab\n", .env = transcript_on},
+             .out = "Enter the 1st string: ab ab ab\nEnter the 2nd string: ab\nNo. of matches= 3"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Transcript, Dialogue, ::testing::ValuesIn(transcripts()), CaseName{});
 
 }  // namespace
