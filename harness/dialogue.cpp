@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 
 #include "catalogue.hpp"
 
@@ -56,12 +57,6 @@ std::vector<Case> join(std::initializer_list<std::vector<Case>> tables) {
     return all;
 }
 
-std::string CaseName::operator()(const ::testing::TestParamInfo<Case>& info) const {
-    return info.param.run.member + "_" + info.param.situation;
-}
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.run.member << "_" << c.situation; }
-
 std::string visible(const std::string& s) {
     std::string v;
     for (unsigned char c : s) {
@@ -88,7 +83,7 @@ void check(const Case& c) {
     EXPECT_FALSE(r.timed_out) << "the program did not end within " << c.run.limit.count() << " ms";
     EXPECT_EQ(r.signal, 0) << "ended by a signal";
     if (c.out_matches) {
-        EXPECT_TRUE(c.out_matches(r.out));
+        EXPECT_EQ(c.out_matches(r.out), "");
     } else {
         EXPECT_EQ(r.out, c.out) << "standard output differs; got:\n"
                                 << visible(r.out) << "\nexpected:\n"
@@ -112,7 +107,74 @@ void check(const Case& c) {
     }
 }
 
-TEST_P(Dialogue, Holds) { check(GetParam()); }
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Dialogue);
+namespace {
+
+// A registered table, made only when the program starts its tests.
+struct Registered {
+    const char* name;
+    Table (*make)();
+    std::source_location where;
+};
+
+std::vector<Registered>& registered() {
+    static std::vector<Registered> tables;
+    return tables;
+}
+
+// One case as a test of its own.
+class Holds : public ::testing::Test {
+public:
+    explicit Holds(const Case& c) : case_(c) {}
+    void TestBody() override { check(case_); }
+
+private:
+    const Case& case_;
+};
+
+bool is_name(const std::string& s) {
+    return !s.empty() &&
+           s.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
+}
+
+// Makes every registered table and registers each case with GoogleTest. A name that is
+// not a name, or that is used twice, ends the program before any test runs.
+void register_tables() {
+    static std::vector<Table> made;  // the cases live as long as the program
+    made.reserve(registered().size());
+    std::set<std::string> seen;
+    for (const Registered& table : registered()) {
+        const Table& cases = made.emplace_back(table.make());
+        for (const Case& c : cases) {
+            const std::string name = c.run.member + "_" + c.situation;
+            const std::string full = std::string(table.name) + "." + name;
+            if (!is_name(name) || !is_name(table.name) || !seen.insert(full).second) {
+                std::fprintf(stderr, "%s:%u: the test name %s is not a name or is used twice\n",
+                             table.where.file_name(), static_cast<unsigned>(table.where.line()), full.c_str());
+                std::exit(2);
+            }
+            ::testing::RegisterTest(table.name, name.c_str(), nullptr, nullptr, table.where.file_name(),
+                                    static_cast<int>(table.where.line()),
+                                    [&c]() -> ::testing::Test* { return new Holds(c); });
+        }
+    }
+}
+
+}  // namespace
+
+Tests::Tests(const char* name, Table (*make)(), std::source_location where) {
+    registered().push_back({name, make, where});
+}
 
 }  // namespace dialogue
+
+template class std::map<std::string, std::string>;
+template class std::map<std::string, std::optional<std::string>>;
+template class std::function<std::string(const std::string&)>;
+
+// The main of every test program: GoogleTest's own, with the registered tables made
+// into tests first.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    dialogue::register_tables();
+    return RUN_ALL_TESTS();
+}

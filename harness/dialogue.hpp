@@ -1,19 +1,20 @@
 // Dialogue tests: "the session of member M on input I" as one table row, checked byte
-// for byte. Every family's tests are tables of `Case`s instantiated on the one fixture:
+// for byte. Every family's tests are named tables of `Case`s:
 //
-//     std::vector<Case> factorials() { ... }
-//     INSTANTIATE_TEST_SUITE_P(Values, Dialogue, ::testing::ValuesIn(factorials()), CaseName{});
+//     Table factorials() { ... }
+//     const Tests values{"Values", factorials};
 //
-// A case names its member and situation; its test is called <member>_<situation>.
+// A case names its member and situation; its test is called <table>.<member>_<situation>
+// (Values.fact01_five). A family's test file needs nothing of GoogleTest for this: the
+// tables are turned into tests by the harness's own main, which keeps the test programs
+// quick to compile.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
-#include <ostream>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ struct Run {
 // Runs a member in a fresh temporary directory, which is removed afterwards.
 process::Result run(const Run& what);
 
-// A check of the whole standard output other than equality (addresses, for example).
-using OutputCheck = std::function<::testing::AssertionResult(const std::string& out)>;
+// A check of the whole standard output other than equality (addresses, for example):
+// it returns what is wrong with the output, "" when it holds.
+using OutputCheck = std::function<std::string(const std::string& out)>;
 
 // One row of a dialogue table: the run and what it must give.
 struct Case {
@@ -53,25 +55,23 @@ struct Case {
     std::map<std::string, std::optional<std::string>> after;  // files afterwards; nullopt: must not exist
 };
 
+using Table = std::vector<Case>;
+
+// Registers a table: each of its cases becomes the test <name>.<member>_<situation>.
+// The table is made when the test program starts, after every table is registered.
+class Tests {
+public:
+    Tests(const char* name, Table (*make)(), std::source_location where = std::source_location::current());
+};
+
 // Runs the case and reports every difference as a GoogleTest failure.
 void check(const Case& c);
 
-// The one fixture: each case of a table is a test of its own.
-class Dialogue : public ::testing::TestWithParam<Case> {};
-
-// Names each test <member>_<situation>.
-struct CaseName {
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const;
-};
-
-// Shows a case by name in GoogleTest's messages.
-void PrintTo(const Case& c, std::ostream* os);
-
 // The same case for each of these members, where their sessions agree.
-std::vector<Case> for_members(const std::vector<std::string>& members, const Case& c);
+Table for_members(const std::vector<std::string>& members, const Case& c);
 
 // Tables joined into one.
-std::vector<Case> join(std::initializer_list<std::vector<Case>> tables);
+Table join(std::initializer_list<Table> tables);
 
 // The text with every `mark` in it replaced by `value`, for transcripts written once
 // with a place for a number.
@@ -90,3 +90,8 @@ std::string catalogue_path();
 std::vector<std::string> catalogue_members();
 
 }  // namespace dialogue
+
+// What every test file would otherwise compile again: instantiated once, in the harness.
+extern template class std::map<std::string, std::string>;
+extern template class std::map<std::string, std::optional<std::string>>;
+extern template class std::function<std::string(const std::string&)>;

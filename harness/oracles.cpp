@@ -17,7 +17,7 @@ long long fibonacci(int k) {
     return static_cast<long long>(older);
 }
 
-::testing::AssertionResult has_shape(const std::string& out, const std::string& shape) {
+std::string shape_difference(const std::string& out, const std::string& shape) {
     std::string pattern;
     std::map<std::string, int> group;  // mark -> its capture group
     for (std::size_t i = 0; i < shape.size(); ++i) {
@@ -41,23 +41,22 @@ long long fibonacci(int k) {
     }
     std::smatch m;
     if (!std::regex_match(out, m, std::regex(pattern)))
-        return ::testing::AssertionFailure()
-               << "output " << dialogue::visible(out) << "\ndoes not have the shape " << dialogue::visible(shape);
+        return "output " + dialogue::visible(out) + "\ndoes not have the shape " + dialogue::visible(shape);
     for (const auto& [one, g1] : group)
         for (const auto& [other, g2] : group)
             if (one < other && one.back() == other.back() && m[g1] == m[g2])
-                return ::testing::AssertionFailure() << one << " and " << other << " show the same address " << m[g1];
+                return one + " and " + other + " show the same address " + m[g1].str();
     for (const auto& [mark, g] : group) {
         if (mark.back() == 'p') continue;
         const long long v = std::stoll(m[g]);
         if ((mark.back() == 'd' && (v < -2147483648LL || v > 2147483647LL)) || (mark.back() == 'u' && v > 4294967295LL))
-            return ::testing::AssertionFailure() << mark << " out of its range: " << m[g];
+            return mark + " out of its range: " + m[g].str();
     }
-    return ::testing::AssertionSuccess();
+    return "";
 }
 
 dialogue::OutputCheck shaped(std::string shape) {
-    return [shape = std::move(shape)](const std::string& out) { return has_shape(out, shape); };
+    return [shape = std::move(shape)](const std::string& out) { return shape_difference(out, shape); };
 }
 
 }  // namespace oracles

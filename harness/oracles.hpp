@@ -1,8 +1,6 @@
 // References that a few families' tests compute their expected output with.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "dialogue.hpp"
@@ -17,8 +15,8 @@ long long fibonacci(int k);
 // <name:d>, <name:u> and <name:p> stand for an address printed with %d, %u or %p.
 // Every mark of one name and conversion must show the same number, marks of different
 // names with the same conversion different numbers, and %d and %u numbers must lie in
-// the range of their type.
-::testing::AssertionResult has_shape(const std::string& out, const std::string& shape);
+// the range of their type. Returns what differs, "" when the output has the shape.
+std::string shape_difference(const std::string& out, const std::string& shape);
 
 // The same as an output check for a dialogue case.
 dialogue::OutputCheck shaped(std::string shape);

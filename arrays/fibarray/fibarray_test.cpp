@@ -1,6 +1,4 @@
 // Dialogues of the Fibonacci-array family.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,8 +10,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // F(i) as a 32-bit int holds it: the exact value modulo 2^32.
 std::int32_t fib_int(int i) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(oracles::fibonacci(i))); }
@@ -85,60 +81,62 @@ std::vector<Case> table_cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Dialogue, ::testing::ValuesIn(table_cases()), CaseName{});
+const dialogue::Tests table{"Table", table_cases};
 
 // The terms of n = 5 written out, and the int terms wrapped from F47 on.
-INSTANTIATE_TEST_SUITE_P(
-    Written, Dialogue,
-    ::testing::Values(
-        Case{.situation = "five",
-             .run = {.member = "fibarray07", .input = "5\n"},
-             .out = "enter the size:Fibonacci:0 1 1 2 3 5 \n"},
-        Case{.situation = "five_run_together",
-             .run = {.member = "fibarray02", .input = "5\n"},
-             .out = "Enter the number:\n Fibonacci series:\n01123"},
-        Case{.situation = "five",
-             .run = {.member = "fibarray05", .input = "5\n"},
-             .out = "Enter the value of n:Fibonacci series:0,1,1,2,3,"},
-        Case{.situation = "five",
-             .run = {.member = "fibarray06", .input = "5\n"},
-             .out = "n=fibonacci :\n1\t1\t2\t3\t5\t"},
-        Case{.situation = "five",
-             .run = {.member = "fibarray08", .input = "5\n"},
-             .out = "enter the value of n <max:\n fibonacci:1  fibonacci:2  fibonacci:3 "},
-        Case{
-            .situation = "wraps_from_f47",
-            .run = {.member = "fibarray03", .input = "49\n"},
-            .out =
-                "enter n \nfibonacci =0 1 1 2 3 5 8 13 21 34 55 89 144 233 377 610 987 1597 2584 4181 6765 10946 17711 "
-                "28657 46368 75025 121393 196418 317811 514229 832040 1346269 2178309 3524578 5702887 9227465 14930352 "
-                "24157817 39088169 63245986 102334155 165580141 267914296 433494437 701408733 1134903170 1836311903 "
-                "-1323752223 512559680 -811192543 "},
-        Case{.situation = "long_past_f46",
-             .run = {.member = "fibarray02", .input = "50\n"},
-             .out = "Enter the number:\n Fibonacci series:\n"
-                    "011235813213455891442333776109871597258441816765109461771128657463687502512139319641831781"
-                    "151422983204013462692178309352457857028879227465149303522415781739088169632459861023341551"
-                    "6558014126791429643349443770140873311349031701836311903297121507348075269767778742049"}),
-    CaseName{});
+const dialogue::Tests written_tests{
+    "Written", [] {
+        return dialogue::Table{
+            Case{.situation = "five",
+                 .run = {.member = "fibarray07", .input = "5\n"},
+                 .out = "enter the size:Fibonacci:0 1 1 2 3 5 \n"},
+            Case{.situation = "five_run_together",
+                 .run = {.member = "fibarray02", .input = "5\n"},
+                 .out = "Enter the number:\n Fibonacci series:\n01123"},
+            Case{.situation = "five",
+                 .run = {.member = "fibarray05", .input = "5\n"},
+                 .out = "Enter the value of n:Fibonacci series:0,1,1,2,3,"},
+            Case{.situation = "five",
+                 .run = {.member = "fibarray06", .input = "5\n"},
+                 .out = "n=fibonacci :\n1\t1\t2\t3\t5\t"},
+            Case{.situation = "five",
+                 .run = {.member = "fibarray08", .input = "5\n"},
+                 .out = "enter the value of n <max:\n fibonacci:1  fibonacci:2  fibonacci:3 "},
+            Case{.situation = "wraps_from_f47",
+                 .run = {.member = "fibarray03", .input = "49\n"},
+                 .out = "enter n \nfibonacci =0 1 1 2 3 5 8 13 21 34 55 89 144 233 377 610 987 1597 2584 4181 6765 "
+                        "10946 17711 "
+                        "28657 46368 75025 121393 196418 317811 514229 832040 1346269 2178309 3524578 5702887 9227465 "
+                        "14930352 "
+                        "24157817 39088169 63245986 102334155 165580141 267914296 433494437 701408733 1134903170 "
+                        "1836311903 "
+                        "-1323752223 512559680 -811192543 "},
+            Case{.situation = "long_past_f46",
+                 .run = {.member = "fibarray02", .input = "50\n"},
+                 .out = "Enter the number:\n Fibonacci series:\n"
+                        "011235813213455891442333776109871597258441816765109461771128657463687502512139319641831781"
+                        "151422983204013462692178309352457857028879227465149303522415781739088169632459861023341551"
+                        "6558014126791429643349443770140873311349031701836311903297121507348075269767778742049"}};
+    }};
 
 // Input the dialogue cannot take.
-INSTANTIATE_TEST_SUITE_P(Refused, Dialogue,
-                         ::testing::Values(Case{.situation = "letters",
-                                                .run = {.member = "fibarray01", .input = "five\n"},
-                                                .out = "",
-                                                .status = 1,
-                                                .err = "expected a whole number"},
-                                           Case{.situation = "end_of_input",
-                                                .run = {.member = "fibarray07", .input = ""},
-                                                .out = "enter the size:",
-                                                .status = 1,
-                                                .err = "found the end of input"},
-                                           Case{.situation = "too_big_for_int",
-                                                .run = {.member = "fibarray04", .input = "2147483648\n"},
-                                                .out = "Enter number:",
-                                                .status = 1,
-                                                .err = "expected a whole number from -2147483648 to 2147483647"}),
-                         CaseName{});
+const dialogue::Tests refused_tests{"Refused", [] {
+                                        return dialogue::Table{
+                                            Case{.situation = "letters",
+                                                 .run = {.member = "fibarray01", .input = "five\n"},
+                                                 .out = "",
+                                                 .status = 1,
+                                                 .err = "expected a whole number"},
+                                            Case{.situation = "end_of_input",
+                                                 .run = {.member = "fibarray07", .input = ""},
+                                                 .out = "enter the size:",
+                                                 .status = 1,
+                                                 .err = "found the end of input"},
+                                            Case{.situation = "too_big_for_int",
+                                                 .run = {.member = "fibarray04", .input = "2147483648\n"},
+                                                 .out = "Enter number:",
+                                                 .status = 1,
+                                                 .err = "expected a whole number from -2147483648 to 2147483647"}};
+                                    }};
 
 }  // namespace

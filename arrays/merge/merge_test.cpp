@@ -1,6 +1,4 @@
 // Dialogues of the merge family.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -9,8 +7,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 using Values = std::vector<int>;
 
 enum class Method { merged, joined, sorted, paired };
@@ -111,83 +107,85 @@ std::vector<Case> table_cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Dialogue, ::testing::ValuesIn(table_cases()), CaseName{});
+const dialogue::Tests table{"Table", table_cases};
 
 // merge04 sorts and shows A and B as they are read, then sorts C.
 const std::string p04 = "Enter two distinct natural no.s m,n[1-10]:\nEnter elements of A:";
-INSTANTIATE_TEST_SUITE_P(SortsEachPart, Dialogue,
-                         ::testing::Values(Case{.situation = "a_sorted_before_b_is_asked",
-                                                .run = {.member = "merge04", .input = "2 2\n5 1\n4 2\n"},
-                                                .out = p04 + "A= 1 5\nEnter elements of B:B= 2 4\nC= 1 2 4 5"},
-                                           Case{.situation = "interleaved",
-                                                .run = {.member = "merge04", .input = "3 2\n1 3 5\n2 4\n"},
-                                                .out = p04 + "A= 1 3 5\nEnter elements of B:B= 2 4\nC= 1 2 3 4 5"},
-                                           Case{.situation = "value_in_both",
-                                                .run = {.member = "merge04", .input = "2 2\n3 1\n2 1\n"},
-                                                .out = p04 + "A= 1 3\nEnter elements of B:B= 1 2\nC= 1 1 2 3"},
-                                           Case{.situation = "empty_arrays",
-                                                .run = {.member = "merge04", .input = "0 0\n"},
-                                                .out = p04 + "A=\nEnter elements of B:B=\nC="}),
-                         CaseName{});
+const dialogue::Tests sorts_each_part{"SortsEachPart", [] {
+                                          return dialogue::Table{
+                                              Case{.situation = "a_sorted_before_b_is_asked",
+                                                   .run = {.member = "merge04", .input = "2 2\n5 1\n4 2\n"},
+                                                   .out = p04 + "A= 1 5\nEnter elements of B:B= 2 4\nC= 1 2 4 5"},
+                                              Case{.situation = "interleaved",
+                                                   .run = {.member = "merge04", .input = "3 2\n1 3 5\n2 4\n"},
+                                                   .out = p04 + "A= 1 3 5\nEnter elements of B:B= 2 4\nC= 1 2 3 4 5"},
+                                              Case{.situation = "value_in_both",
+                                                   .run = {.member = "merge04", .input = "2 2\n3 1\n2 1\n"},
+                                                   .out = p04 + "A= 1 3\nEnter elements of B:B= 1 2\nC= 1 1 2 3"},
+                                              Case{.situation = "empty_arrays",
+                                                   .run = {.member = "merge04", .input = "0 0\n"},
+                                                   .out = p04 + "A=\nEnter elements of B:B=\nC="}};
+                                      }};
 
 // Sizes beyond the arrays, and input the dialogue cannot take.
-INSTANTIATE_TEST_SUITE_P(Refused, Dialogue,
-                         ::testing::Values(Case{.situation = "m_above_capacity",
-                                                .run = {.member = "merge01", .input = "11\n"},
-                                                .out = "Enter m =",
-                                                .status = 1,
-                                                .err = "m must be from 0 to 10"},
-                                           Case{.situation = "negative_n",
-                                                .run = {.member = "merge02", .input = "2 -1\n"},
-                                                .out = "",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 10"},
-                                           Case{.situation = "n_above_capacity",
-                                                .run = {.member = "merge03", .input = "10 11\n"},
-                                                .out = "Enter the values of m and n(b/w 1 and 10):",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 10"},
-                                           Case{.situation = "m_above_capacity",
-                                                .run = {.member = "merge04", .input = "11 1\n"},
-                                                .out = "Enter two distinct natural no.s m,n[1-10]:",
-                                                .status = 1,
-                                                .err = "m must be from 0 to 10"},
-                                           // The first number is the size of B.
-                                           Case{.situation = "size_of_b_above_capacity",
-                                                .run = {.member = "merge05", .input = "11 1\n"},
-                                                .out = "enter n,m \n",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 10"},
-                                           Case{.situation = "size_of_a_above_capacity",
-                                                .run = {.member = "merge05", .input = "1 11\n"},
-                                                .out = "enter n,m \n",
-                                                .status = 1,
-                                                .err = "m must be from 0 to 10"},
-                                           Case{.situation = "m_above_capacity",
-                                                .run = {.member = "merge06", .input = "12 1\n"},
-                                                .out = "m= and n= ",
-                                                .status = 1,
-                                                .err = "m must be from 0 to 10"},
-                                           Case{.situation = "negative_m",
-                                                .run = {.member = "merge07", .input = "-1 1\n"},
-                                                .out = "Enter number of natural numbers you want in A and B in order\n",
-                                                .status = 1,
-                                                .err = "m must be from 0 to 1000000"},
-                                           Case{.situation = "n_above_capacity",
-                                                .run = {.member = "merge08", .input = "3\n11\n"},
-                                                .out = "m=n=",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 10"},
-                                           Case{.situation = "end_of_input_in_b",
-                                                .run = {.member = "merge02", .input = "1 2\n4\n5"},
-                                                .out = "",
-                                                .status = 1,
-                                                .err = "expected a whole number, found the end of input"},
-                                           Case{.situation = "letters_in_b",
-                                                .run = {.member = "merge04", .input = "1 1\n3\nb\n"},
-                                                .out = p04 + "A= 3\nEnter elements of B:",
-                                                .status = 1,
-                                                .err = "expected a whole number"}),
-                         CaseName{});
+const dialogue::Tests refused{"Refused", [] {
+                                  return dialogue::Table{
+                                      Case{.situation = "m_above_capacity",
+                                           .run = {.member = "merge01", .input = "11\n"},
+                                           .out = "Enter m =",
+                                           .status = 1,
+                                           .err = "m must be from 0 to 10"},
+                                      Case{.situation = "negative_n",
+                                           .run = {.member = "merge02", .input = "2 -1\n"},
+                                           .out = "",
+                                           .status = 1,
+                                           .err = "n must be from 0 to 10"},
+                                      Case{.situation = "n_above_capacity",
+                                           .run = {.member = "merge03", .input = "10 11\n"},
+                                           .out = "Enter the values of m and n(b/w 1 and 10):",
+                                           .status = 1,
+                                           .err = "n must be from 0 to 10"},
+                                      Case{.situation = "m_above_capacity",
+                                           .run = {.member = "merge04", .input = "11 1\n"},
+                                           .out = "Enter two distinct natural no.s m,n[1-10]:",
+                                           .status = 1,
+                                           .err = "m must be from 0 to 10"},
+                                      // The first number is the size of B.
+                                      Case{.situation = "size_of_b_above_capacity",
+                                           .run = {.member = "merge05", .input = "11 1\n"},
+                                           .out = "enter n,m \n",
+                                           .status = 1,
+                                           .err = "n must be from 0 to 10"},
+                                      Case{.situation = "size_of_a_above_capacity",
+                                           .run = {.member = "merge05", .input = "1 11\n"},
+                                           .out = "enter n,m \n",
+                                           .status = 1,
+                                           .err = "m must be from 0 to 10"},
+                                      Case{.situation = "m_above_capacity",
+                                           .run = {.member = "merge06", .input = "12 1\n"},
+                                           .out = "m= and n= ",
+                                           .status = 1,
+                                           .err = "m must be from 0 to 10"},
+                                      Case{.situation = "negative_m",
+                                           .run = {.member = "merge07", .input = "-1 1\n"},
+                                           .out = "Enter number of natural numbers you want in A and B in order\n",
+                                           .status = 1,
+                                           .err = "m must be from 0 to 1000000"},
+                                      Case{.situation = "n_above_capacity",
+                                           .run = {.member = "merge08", .input = "3\n11\n"},
+                                           .out = "m=n=",
+                                           .status = 1,
+                                           .err = "n must be from 0 to 10"},
+                                      Case{.situation = "end_of_input_in_b",
+                                           .run = {.member = "merge02", .input = "1 2\n4\n5"},
+                                           .out = "",
+                                           .status = 1,
+                                           .err = "expected a whole number, found the end of input"},
+                                      Case{.situation = "letters_in_b",
+                                           .run = {.member = "merge04", .input = "1 1\n3\nb\n"},
+                                           .out = p04 + "A= 3\nEnter elements of B:",
+                                           .status = 1,
+                                           .err = "expected a whole number"}};
+                              }};
 
 }  // namespace

@@ -1,6 +1,4 @@
 // Dialogues of the linear-or-binary search family.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,8 +8,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // What each member prints after its prompts, for one input.
 struct Results {
@@ -197,52 +193,53 @@ std::vector<Case> table_cases() {
                              .out = m.prompts + r.results.*m.result});
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Table, Dialogue, ::testing::ValuesIn(table_cases()), CaseName{});
+const dialogue::Tests table{"Table", table_cases};
 
 // Full arrays, sizes beyond them, and input the dialogue cannot take.
 const std::string twenty = "20\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n";
-INSTANTIATE_TEST_SUITE_P(Capacity, Dialogue,
-                         ::testing::Values(Case{.situation = "full_linear_last",
-                                                .run = {.member = "search01", .input = twenty + "20\n1\n"},
-                                                .out = prompts("search01") + s01(20)},
-                                           Case{.situation = "full_binary_last",
-                                                .run = {.member = "search01", .input = twenty + "20\n2\n"},
-                                                .out = prompts("search01") + s01(20)},
-                                           Case{.situation = "n_above_capacity",
-                                                .run = {.member = "search01", .input = "21\n"},
-                                                .out = "Enter the size : ",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 20"},
-                                           Case{.situation = "n_above_capacity",
-                                                .run = {.member = "search02", .input = "51\n"},
-                                                .out = "Enter the size:",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 50"},
-                                           Case{.situation = "negative_n",
-                                                .run = {.member = "search03", .input = "-1\n"},
-                                                .out = "Enter the size:",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 1000000"},
-                                           Case{.situation = "n_above_capacity",
-                                                .run = {.member = "search04", .input = "101\n"},
-                                                .out = "enter the size \n",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 100"},
-                                           Case{.situation = "negative_n",
-                                                .run = {.member = "search05", .input = "-4\n"},
-                                                .out = "Enter number of elements\n",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 1000000"},
-                                           Case{.situation = "choice_missing",
-                                                .run = {.member = "search04", .input = "1\n1\n1\n"},
-                                                .out = prompts("search04"),
-                                                .status = 1,
-                                                .err = "found the end of input"},
-                                           Case{.situation = "letters_for_x",
-                                                .run = {.member = "search03", .input = "2\n1 2\nx\n"},
-                                                .out = "Enter the size:Enter the elements:Enter the Search element:",
-                                                .status = 1,
-                                                .err = "expected a whole number"}),
-                         CaseName{});
+const dialogue::Tests capacity{"Capacity", [] {
+                                   return dialogue::Table{
+                                       Case{.situation = "full_linear_last",
+                                            .run = {.member = "search01", .input = twenty + "20\n1\n"},
+                                            .out = prompts("search01") + s01(20)},
+                                       Case{.situation = "full_binary_last",
+                                            .run = {.member = "search01", .input = twenty + "20\n2\n"},
+                                            .out = prompts("search01") + s01(20)},
+                                       Case{.situation = "n_above_capacity",
+                                            .run = {.member = "search01", .input = "21\n"},
+                                            .out = "Enter the size : ",
+                                            .status = 1,
+                                            .err = "n must be from 0 to 20"},
+                                       Case{.situation = "n_above_capacity",
+                                            .run = {.member = "search02", .input = "51\n"},
+                                            .out = "Enter the size:",
+                                            .status = 1,
+                                            .err = "n must be from 0 to 50"},
+                                       Case{.situation = "negative_n",
+                                            .run = {.member = "search03", .input = "-1\n"},
+                                            .out = "Enter the size:",
+                                            .status = 1,
+                                            .err = "n must be from 0 to 1000000"},
+                                       Case{.situation = "n_above_capacity",
+                                            .run = {.member = "search04", .input = "101\n"},
+                                            .out = "enter the size \n",
+                                            .status = 1,
+                                            .err = "n must be from 0 to 100"},
+                                       Case{.situation = "negative_n",
+                                            .run = {.member = "search05", .input = "-4\n"},
+                                            .out = "Enter number of elements\n",
+                                            .status = 1,
+                                            .err = "n must be from 0 to 1000000"},
+                                       Case{.situation = "choice_missing",
+                                            .run = {.member = "search04", .input = "1\n1\n1\n"},
+                                            .out = prompts("search04"),
+                                            .status = 1,
+                                            .err = "found the end of input"},
+                                       Case{.situation = "letters_for_x",
+                                            .run = {.member = "search03", .input = "2\n1 2\nx\n"},
+                                            .out = "Enter the size:Enter the elements:Enter the Search element:",
+                                            .status = 1,
+                                            .err = "expected a whole number"}};
+                               }};
 
 }  // namespace

@@ -1,6 +1,4 @@
 // Dialogues of the four-function calculator family.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -9,8 +7,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // Where a member takes its choice among its reads.
 enum class Order {
@@ -125,133 +121,134 @@ std::vector<Case> other_choices() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(FloatResults, Dialogue, ::testing::ValuesIn(float_results()), CaseName{});
-INSTANTIATE_TEST_SUITE_P(OtherChoice, Dialogue, ::testing::ValuesIn(other_choices()), CaseName{});
+const dialogue::Tests float_results_tests{"FloatResults", float_results};
+const dialogue::Tests other_choice_tests{"OtherChoice", other_choices};
 
 const std::string p06 = "Enter the values:";
 const std::string p09 = "Enter the value for ch:\nEnter the value of operand_1 and operand_2:\n";
 
 // The operator characters: calc06 divides for any other character, calc09 takes the
 // very first character of input, a blank or a newline included.
-INSTANTIATE_TEST_SUITE_P(OperatorCharacter, Dialogue,
-                         ::testing::Values(Case{.situation = "other_character_divides",
-                                                .run = {.member = "calc06", .input = "6 3 x\n"},
-                                                .out = p06 + "2.000000"},
-                                           Case{.situation = "slash_divides",
-                                                .run = {.member = "calc06", .input = "6 3 /\n"},
-                                                .out = p06 + "2.000000"},
-                                           Case{.situation = "operator_after_blanks",
-                                                .run = {.member = "calc06", .input = "6\n3\n\n  -\n"},
-                                                .out = p06 + "3.000000"},
-                                           Case{.situation = "leading_blank_is_operator",
-                                                .run = {.member = "calc09", .input = " 6 3\n"},
-                                                .out = p09 + "None of the above choices"},
-                                           // The blank is the operator, so the '+' after it is read as an operand.
-                                           Case{.situation = "blank_then_operator",
-                                                .run = {.member = "calc09", .input = " +\n6 3\n"},
-                                                .out = p09,
-                                                .status = 1,
-                                                .err = "expected a number"},
-                                           Case{.situation = "newline_operator",
-                                                .run = {.member = "calc09", .input = "\n6 3\n"},
-                                                .out = p09 + "None of the above choices"}),
-                         CaseName{});
+const dialogue::Tests operator_character{
+    "OperatorCharacter", [] {
+        return dialogue::Table{
+            Case{.situation = "other_character_divides",
+                 .run = {.member = "calc06", .input = "6 3 x\n"},
+                 .out = p06 + "2.000000"},
+            Case{
+                .situation = "slash_divides", .run = {.member = "calc06", .input = "6 3 /\n"}, .out = p06 + "2.000000"},
+            Case{.situation = "operator_after_blanks",
+                 .run = {.member = "calc06", .input = "6\n3\n\n  -\n"},
+                 .out = p06 + "3.000000"},
+            Case{.situation = "leading_blank_is_operator",
+                 .run = {.member = "calc09", .input = " 6 3\n"},
+                 .out = p09 + "None of the above choices"},
+            // The blank is the operator, so the '+' after it is read as an operand.
+            Case{.situation = "blank_then_operator",
+                 .run = {.member = "calc09", .input = " +\n6 3\n"},
+                 .out = p09,
+                 .status = 1,
+                 .err = "expected a number"},
+            Case{.situation = "newline_operator",
+                 .run = {.member = "calc09", .input = "\n6 3\n"},
+                 .out = p09 + "None of the above choices"}};
+    }};
 
 const std::string p07 = "Add-1\nSub-2\nMult-3\nDic-4\nEnter the choice :Enter the teo oprands : ";
 
 // calc07 works on int: the quotient is truncated toward zero, sums and products wrap,
 // and a choice off the menu prints no result.
-INSTANTIATE_TEST_SUITE_P(
-    IntMember, Dialogue,
-    ::testing::Values(
-        Case{.situation = "adds", .run = {.member = "calc07", .input = "1\n7 2\n"}, .out = p07 + "Result = 9\n"},
-        Case{.situation = "subtracts_in_order",
-             .run = {.member = "calc07", .input = "2\n7 2\n"},
-             .out = p07 + "Result = 5\n"},
-        Case{.situation = "multiplies",
-             .run = {.member = "calc07", .input = "3\n7 -2\n"},
-             .out = p07 + "Result = -14\n"},
-        Case{.situation = "quotient_truncated",
-             .run = {.member = "calc07", .input = "4\n7 2\n"},
-             .out = p07 + "Result = 3\n"},
-        Case{.situation = "negative_quotient_toward_zero",
-             .run = {.member = "calc07", .input = "4\n-7 2\n"},
-             .out = p07 + "Result = -3\n"},
-        Case{.situation = "sum_wraps",
-             .run = {.member = "calc07", .input = "1\n2147483647 1\n"},
-             .out = p07 + "Result = -2147483648\n"},
-        Case{.situation = "product_wraps",
-             .run = {.member = "calc07", .input = "3\n65536 65536\n"},
-             .out = p07 + "Result = 0\n"},
-        Case{.situation = "other_choice", .run = {.member = "calc07", .input = "5\n7 2\n"}, .out = p07},
-        Case{.situation = "division_by_zero",
-             .run = {.member = "calc07", .input = "4\n7 0\n"},
-             .out = p07,
-             .status = 1,
-             .err = "division by zero"},
-        Case{.situation = "most_negative_by_minus_one",
-             .run = {.member = "calc07", .input = "4\n-2147483648 -1\n"},
-             .out = p07,
-             .status = 1,
-             .err = "does not fit in an int"},
-        Case{.situation = "most_negative_plus_minus_one",
-             .run = {.member = "calc07", .input = "1\n-2147483648 -1\n"},
-             .out = p07 + "Result = 2147483647\n"},
-        Case{.situation = "fraction_refused",
-             .run = {.member = "calc07", .input = "1\n7.5 2\n"},
-             .out = p07,
-             .status = 1,
-             .err = "expected a whole number"}),
-    CaseName{});
+const dialogue::Tests int_member{
+    "IntMember", [] {
+        return dialogue::Table{
+            Case{.situation = "adds", .run = {.member = "calc07", .input = "1\n7 2\n"}, .out = p07 + "Result = 9\n"},
+            Case{.situation = "subtracts_in_order",
+                 .run = {.member = "calc07", .input = "2\n7 2\n"},
+                 .out = p07 + "Result = 5\n"},
+            Case{.situation = "multiplies",
+                 .run = {.member = "calc07", .input = "3\n7 -2\n"},
+                 .out = p07 + "Result = -14\n"},
+            Case{.situation = "quotient_truncated",
+                 .run = {.member = "calc07", .input = "4\n7 2\n"},
+                 .out = p07 + "Result = 3\n"},
+            Case{.situation = "negative_quotient_toward_zero",
+                 .run = {.member = "calc07", .input = "4\n-7 2\n"},
+                 .out = p07 + "Result = -3\n"},
+            Case{.situation = "sum_wraps",
+                 .run = {.member = "calc07", .input = "1\n2147483647 1\n"},
+                 .out = p07 + "Result = -2147483648\n"},
+            Case{.situation = "product_wraps",
+                 .run = {.member = "calc07", .input = "3\n65536 65536\n"},
+                 .out = p07 + "Result = 0\n"},
+            Case{.situation = "other_choice", .run = {.member = "calc07", .input = "5\n7 2\n"}, .out = p07},
+            Case{.situation = "division_by_zero",
+                 .run = {.member = "calc07", .input = "4\n7 0\n"},
+                 .out = p07,
+                 .status = 1,
+                 .err = "division by zero"},
+            Case{.situation = "most_negative_by_minus_one",
+                 .run = {.member = "calc07", .input = "4\n-2147483648 -1\n"},
+                 .out = p07,
+                 .status = 1,
+                 .err = "does not fit in an int"},
+            Case{.situation = "most_negative_plus_minus_one",
+                 .run = {.member = "calc07", .input = "1\n-2147483648 -1\n"},
+                 .out = p07 + "Result = 2147483647\n"},
+            Case{.situation = "fraction_refused",
+                 .run = {.member = "calc07", .input = "1\n7.5 2\n"},
+                 .out = p07,
+                 .status = 1,
+                 .err = "expected a whole number"}};
+    }};
 
 // Replies that do not fit: one line on standard error, status 1, nothing more printed.
-INSTANTIATE_TEST_SUITE_P(
-    Policy, Dialogue,
-    ::testing::Values(Case{.situation = "choice_not_a_number",
-                           .run = {.member = "calc02", .input = "add\n1 2\n"},
-                           .out = menu + "enter your choice:",
-                           .status = 1,
-                           .err = "expected a whole number"},
-                      Case{.situation = "operand_not_a_number",
-                           .run = {.member = "calc02", .input = "1\n1 two\n"},
-                           .out = menu + "enter your choice:enter your two operands:",
-                           .status = 1,
-                           .err = "expected a number"},
-                      Case{.situation = "operand_missing",
-                           .run = {.member = "calc02", .input = "1\n1\n"},
-                           .out = menu + "enter your choice:enter your two operands:",
-                           .status = 1,
-                           .err = "expected a number, found the end of input"},
-                      Case{.situation = "operand_too_large_for_float",
-                           .run = {.member = "calc02", .input = "1\n1e39 1\n"},
-                           .out = menu + "enter your choice:enter your two operands:",
-                           .status = 1,
-                           .err = "expected a number"},
-                      Case{.situation = "no_input",
-                           .run = {.member = "calc04", .input = ""},
-                           .out = "enter two operands:\n",
-                           .status = 1,
-                           .err = "found the end of input"},
-                      Case{.situation = "choice_only",
-                           .run = {.member = "calc05", .input = "1\n"},
-                           .out = "\nAdd-1\nSub-2\nMult-3\nDiv-4\nEnter your choice and two operands:",
-                           .status = 1,
-                           .err = "found the end of input"},
-                      Case{.situation = "operator_missing",
-                           .run = {.member = "calc06", .input = "6 3\n"},
-                           .out = p06,
-                           .status = 1,
-                           .err = "expected a character, found the end of input"},
-                      Case{.situation = "no_input",
-                           .run = {.member = "calc09", .input = ""},
-                           .out = "Enter the value for ch:\n",
-                           .status = 1,
-                           .err = "expected a character"},
-                      Case{.situation = "choice_too_large",
-                           .run = {.member = "calc10", .input = "4294967297\n1 2\n"},
-                           .out = "add-1 \n sub-2 \n mult-3 \n div-4 \n enter your choice \n",
-                           .status = 1,
-                           .err = "expected a whole number"}),
-    CaseName{});
+const dialogue::Tests policy{"Policy", [] {
+                                 return dialogue::Table{
+                                     Case{.situation = "choice_not_a_number",
+                                          .run = {.member = "calc02", .input = "add\n1 2\n"},
+                                          .out = menu + "enter your choice:",
+                                          .status = 1,
+                                          .err = "expected a whole number"},
+                                     Case{.situation = "operand_not_a_number",
+                                          .run = {.member = "calc02", .input = "1\n1 two\n"},
+                                          .out = menu + "enter your choice:enter your two operands:",
+                                          .status = 1,
+                                          .err = "expected a number"},
+                                     Case{.situation = "operand_missing",
+                                          .run = {.member = "calc02", .input = "1\n1\n"},
+                                          .out = menu + "enter your choice:enter your two operands:",
+                                          .status = 1,
+                                          .err = "expected a number, found the end of input"},
+                                     Case{.situation = "operand_too_large_for_float",
+                                          .run = {.member = "calc02", .input = "1\n1e39 1\n"},
+                                          .out = menu + "enter your choice:enter your two operands:",
+                                          .status = 1,
+                                          .err = "expected a number"},
+                                     Case{.situation = "no_input",
+                                          .run = {.member = "calc04", .input = ""},
+                                          .out = "enter two operands:\n",
+                                          .status = 1,
+                                          .err = "found the end of input"},
+                                     Case{.situation = "choice_only",
+                                          .run = {.member = "calc05", .input = "1\n"},
+                                          .out = "\nAdd-1\nSub-2\nMult-3\nDiv-4\nEnter your choice and two operands:",
+                                          .status = 1,
+                                          .err = "found the end of input"},
+                                     Case{.situation = "operator_missing",
+                                          .run = {.member = "calc06", .input = "6 3\n"},
+                                          .out = p06,
+                                          .status = 1,
+                                          .err = "expected a character, found the end of input"},
+                                     Case{.situation = "no_input",
+                                          .run = {.member = "calc09", .input = ""},
+                                          .out = "Enter the value for ch:\n",
+                                          .status = 1,
+                                          .err = "expected a character"},
+                                     Case{.situation = "choice_too_large",
+                                          .run = {.member = "calc10", .input = "4294967297\n1 2\n"},
+                                          .out = "add-1 \n sub-2 \n mult-3 \n div-4 \n enter your choice \n",
+                                          .status = 1,
+                                          .err = "expected a whole number"}};
+                             }};
 
 }  // namespace

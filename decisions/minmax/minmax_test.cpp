@@ -12,8 +12,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // The four sorted places of the numbers: s[0] <= s[1] <= s[2] <= s[3].
 using Sorted = std::array<int, 4>;
@@ -73,101 +71,102 @@ TEST(EveryOrder, AllEqual) { check_every_order({6, 6, 6, 6}); }
 
 // One line per number, in the order read; the first of its four tests that holds names it.
 const std::string p03 = "Enter the value of 4 numbers:\n";
-INSTANTIATE_TEST_SUITE_P(PlaceOfEach, Dialogue,
-                         ::testing::Values(Case{.situation = "distinct",
-                                                .run = {.member = "minmax03", .input = "3 1 4 2\n"},
-                                                .out = p03 + "Second Max=3\nMin=1\nMax=4\nSecond Min=2\n"},
-                                           Case{.situation = "descending",
-                                                .run = {.member = "minmax03", .input = "9 5 0 -5\n"},
-                                                .out = p03 + "Max=9\nSecond Max=5\nSecond Min=0\nMin=-5\n"},
-                                           // Two equal maxima pass none of the tests and get no line.
-                                           Case{.situation = "equal_maxima_unnamed",
-                                                .run = {.member = "minmax03", .input = "5 5 1 2\n"},
-                                                .out = p03 + "Min=1\nSecond Min=2\n"},
-                                           // Two equal middle numbers are each smaller than exactly one other.
-                                           Case{.situation = "equal_middle_both_second_max",
-                                                .run = {.member = "minmax03", .input = "5 3 3 1\n"},
-                                                .out = p03 + "Max=5\nSecond Max=3\nSecond Max=3\nMin=1\n"},
-                                           Case{.situation = "equal_minima_unnamed",
-                                                .run = {.member = "minmax03", .input = "1 4 1 8\n"},
-                                                .out = p03 + "Second Max=4\nMax=8\n"},
-                                           Case{.situation = "all_equal_no_line",
-                                                .run = {.member = "minmax03", .input = "4 4 4 4\n"},
-                                                .out = p03}),
-                         CaseName{});
+const dialogue::Tests place_of_each{
+    "PlaceOfEach", [] {
+        return dialogue::Table{
+            Case{.situation = "distinct",
+                 .run = {.member = "minmax03", .input = "3 1 4 2\n"},
+                 .out = p03 + "Second Max=3\nMin=1\nMax=4\nSecond Min=2\n"},
+            Case{.situation = "descending",
+                 .run = {.member = "minmax03", .input = "9 5 0 -5\n"},
+                 .out = p03 + "Max=9\nSecond Max=5\nSecond Min=0\nMin=-5\n"},
+            // Two equal maxima pass none of the tests and get no line.
+            Case{.situation = "equal_maxima_unnamed",
+                 .run = {.member = "minmax03", .input = "5 5 1 2\n"},
+                 .out = p03 + "Min=1\nSecond Min=2\n"},
+            // Two equal middle numbers are each smaller than exactly one other.
+            Case{.situation = "equal_middle_both_second_max",
+                 .run = {.member = "minmax03", .input = "5 3 3 1\n"},
+                 .out = p03 + "Max=5\nSecond Max=3\nSecond Max=3\nMin=1\n"},
+            Case{.situation = "equal_minima_unnamed",
+                 .run = {.member = "minmax03", .input = "1 4 1 8\n"},
+                 .out = p03 + "Second Max=4\nMax=8\n"},
+            Case{.situation = "all_equal_no_line", .run = {.member = "minmax03", .input = "4 4 4 4\n"}, .out = p03}};
+    }};
 
 // The float member refuses any two equal numbers, compared as floats.
 const std::string p05 = "enter four distinct no.:\n";
 const std::string invalid = p05 + "please enter valid numbers!";
-INSTANTIATE_TEST_SUITE_P(
-    FloatMember, Dialogue,
-    ::testing::Values(
-        Case{.situation = "distinct",
-             .run = {.member = "minmax05", .input = "0.1 2.5 -3 1e3\n"},
-             .out = p05 + "max=1000.000000\n2nd max=2.500000\n2nd min=0.100000\nmin=-3.000000\n"},
-        Case{.situation = "pairs_reach_other_branches",
-             .run = {.member = "minmax05", .input = "4 3 2 1\n"},
-             .out = p05 + "max=4.000000\n2nd max=3.000000\n2nd min=2.000000\nmin=1.000000\n"},
-        Case{.situation = "interleaved_pairs",
-             .run = {.member = "minmax05", .input = "1 3 2 4\n"},
-             .out = p05 + "max=4.000000\n2nd max=3.000000\n2nd min=2.000000\nmin=1.000000\n"},
-        Case{.situation = "single_precision_shows",
-             .run = {.member = "minmax05", .input = "0.3 0.7 1.1 -2.2\n"},
-             .out = p05 + "max=1.100000\n2nd max=0.700000\n2nd min=0.300000\nmin=-2.200000\n"},
-        Case{.situation = "first_pair_equal", .run = {.member = "minmax05", .input = "1 1 2 3\n"}, .out = invalid},
-        Case{.situation = "last_pair_equal", .run = {.member = "minmax05", .input = "1 2 3 3\n"}, .out = invalid},
-        Case{.situation = "apart_pair_equal", .run = {.member = "minmax05", .input = "8 2 3 8\n"}, .out = invalid},
-        // Distinct as typed, equal once rounded to float.
-        Case{.situation = "equal_in_float",
-             .run = {.member = "minmax05", .input = "16777217 16777216 1 2\n"},
-             .out = invalid},
-        Case{.situation = "negative_zero_equals_zero",
-             .run = {.member = "minmax05", .input = "-0 0 1 2\n"},
-             .out = invalid}),
-    CaseName{});
+const dialogue::Tests float_member{
+    "FloatMember", [] {
+        return dialogue::Table{
+            Case{.situation = "distinct",
+                 .run = {.member = "minmax05", .input = "0.1 2.5 -3 1e3\n"},
+                 .out = p05 + "max=1000.000000\n2nd max=2.500000\n2nd min=0.100000\nmin=-3.000000\n"},
+            Case{.situation = "pairs_reach_other_branches",
+                 .run = {.member = "minmax05", .input = "4 3 2 1\n"},
+                 .out = p05 + "max=4.000000\n2nd max=3.000000\n2nd min=2.000000\nmin=1.000000\n"},
+            Case{.situation = "interleaved_pairs",
+                 .run = {.member = "minmax05", .input = "1 3 2 4\n"},
+                 .out = p05 + "max=4.000000\n2nd max=3.000000\n2nd min=2.000000\nmin=1.000000\n"},
+            Case{.situation = "single_precision_shows",
+                 .run = {.member = "minmax05", .input = "0.3 0.7 1.1 -2.2\n"},
+                 .out = p05 + "max=1.100000\n2nd max=0.700000\n2nd min=0.300000\nmin=-2.200000\n"},
+            Case{.situation = "first_pair_equal", .run = {.member = "minmax05", .input = "1 1 2 3\n"}, .out = invalid},
+            Case{.situation = "last_pair_equal", .run = {.member = "minmax05", .input = "1 2 3 3\n"}, .out = invalid},
+            Case{.situation = "apart_pair_equal", .run = {.member = "minmax05", .input = "8 2 3 8\n"}, .out = invalid},
+            // Distinct as typed, equal once rounded to float.
+            Case{.situation = "equal_in_float",
+                 .run = {.member = "minmax05", .input = "16777217 16777216 1 2\n"},
+                 .out = invalid},
+            Case{.situation = "negative_zero_equals_zero",
+                 .run = {.member = "minmax05", .input = "-0 0 1 2\n"},
+                 .out = invalid}};
+    }};
 
 // Input the dialogue cannot take: one line on standard error, status 1, output stops there.
-INSTANTIATE_TEST_SUITE_P(Refused, Dialogue,
-                         ::testing::Values(Case{.situation = "letters",
-                                                .run = {.member = "minmax01", .input = "3 x 4 2\n"},
-                                                .out = "\nEnter four distinct numbers:\n",
-                                                .status = 1,
-                                                .err = "expected a whole number"},
-                                           Case{.situation = "too_big_for_int",
-                                                .run = {.member = "minmax02", .input = "1 2 3 2147483648\n"},
-                                                .out = "enter four distinct positive numbers\n",
-                                                .status = 1,
-                                                .err = "expected a whole number from -2147483648 to 2147483647"},
-                                           Case{.situation = "end_of_input",
-                                                .run = {.member = "minmax03", .input = "1 2 3"},
-                                                .out = p03,
-                                                .status = 1,
-                                                .err = "expected a whole number, found the end of input"},
-                                           Case{.situation = "end_of_input",
-                                                .run = {.member = "minmax04", .input = "1\n2\n"},
-                                                .out = "",
-                                                .status = 1,
-                                                .err = "found the end of input"},
-                                           Case{.situation = "letters",
-                                                .run = {.member = "minmax05", .input = "1 2 three 4\n"},
-                                                .out = p05,
-                                                .status = 1,
-                                                .err = "expected a number"},
-                                           Case{.situation = "too_big_for_float",
-                                                .run = {.member = "minmax05", .input = "1 2 3 1e39\n"},
-                                                .out = p05,
-                                                .status = 1,
-                                                .err = "expected a number of a representable size"},
-                                           Case{.situation = "nothing",
-                                                .run = {.member = "minmax06", .input = ""},
-                                                .out = "input the four values:",
-                                                .status = 1,
-                                                .err = "found the end of input"},
-                                           Case{.situation = "end_of_input",
-                                                .run = {.member = "minmax07", .input = "1 2 3\n"},
-                                                .out = "",
-                                                .status = 1,
-                                                .err = "found the end of input"}),
-                         CaseName{});
+const dialogue::Tests refused{"Refused", [] {
+                                  return dialogue::Table{
+                                      Case{.situation = "letters",
+                                           .run = {.member = "minmax01", .input = "3 x 4 2\n"},
+                                           .out = "\nEnter four distinct numbers:\n",
+                                           .status = 1,
+                                           .err = "expected a whole number"},
+                                      Case{.situation = "too_big_for_int",
+                                           .run = {.member = "minmax02", .input = "1 2 3 2147483648\n"},
+                                           .out = "enter four distinct positive numbers\n",
+                                           .status = 1,
+                                           .err = "expected a whole number from -2147483648 to 2147483647"},
+                                      Case{.situation = "end_of_input",
+                                           .run = {.member = "minmax03", .input = "1 2 3"},
+                                           .out = p03,
+                                           .status = 1,
+                                           .err = "expected a whole number, found the end of input"},
+                                      Case{.situation = "end_of_input",
+                                           .run = {.member = "minmax04", .input = "1\n2\n"},
+                                           .out = "",
+                                           .status = 1,
+                                           .err = "found the end of input"},
+                                      Case{.situation = "letters",
+                                           .run = {.member = "minmax05", .input = "1 2 three 4\n"},
+                                           .out = p05,
+                                           .status = 1,
+                                           .err = "expected a number"},
+                                      Case{.situation = "too_big_for_float",
+                                           .run = {.member = "minmax05", .input = "1 2 3 1e39\n"},
+                                           .out = p05,
+                                           .status = 1,
+                                           .err = "expected a number of a representable size"},
+                                      Case{.situation = "nothing",
+                                           .run = {.member = "minmax06", .input = ""},
+                                           .out = "input the four values:",
+                                           .status = 1,
+                                           .err = "found the end of input"},
+                                      Case{.situation = "end_of_input",
+                                           .run = {.member = "minmax07", .input = "1 2 3\n"},
+                                           .out = "",
+                                           .status = 1,
+                                           .err = "found the end of input"}};
+                              }};
 
 }  // namespace

@@ -1,6 +1,4 @@
 // Dialogues of the binary-search family.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <string>
 #include <vector>
@@ -10,8 +8,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // Each member's prompts, and how it prints the index it found (or -1).
 struct Texts {
@@ -78,59 +74,60 @@ std::vector<Case> table_cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Dialogue, ::testing::ValuesIn(table_cases()), CaseName{});
+const dialogue::Tests table{"Table", table_cases};
 
 // Full arrays, sizes beyond them, and input the dialogue cannot take.
 const std::string twenty = "20\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n";
-INSTANTIATE_TEST_SUITE_P(
-    Limits, Dialogue,
-    ::testing::Values(Case{.situation = "full_last",
-                           .run = {.member = "bsearchrec04", .input = twenty + "20\n"},
-                           .out = members[3].prompts + "position of x is 20 \n"},
-                      Case{.situation = "full_first",
-                           .run = {.member = "bsearchrec04", .input = twenty + "1\n"},
-                           .out = members[3].prompts + "position of x is 1 \n"},
-                      Case{.situation = "n_above_capacity",
-                           .run = {.member = "bsearchrec04", .input = "21\n"},
-                           .out = "enter the number of elements: \n",
-                           .status = 1,
-                           .err = "n must be from 0 to 20"},
-                      Case{.situation = "negative_n",
-                           .run = {.member = "bsearchrec04", .input = "-1\n"},
-                           .out = "enter the number of elements: \n",
-                           .status = 1,
-                           .err = "n must be from 0 to 20"},
-                      Case{.situation = "negative_n",
-                           .run = {.member = "bsearchrec01", .input = "-1\n"},
-                           .out = "Enter the No. of integers in array:",
-                           .status = 1,
-                           .err = "n must be from 0 to 1000000"},
-                      Case{.situation = "n_above_limit",
-                           .run = {.member = "bsearchrec02", .input = "1000001\n"},
-                           .out = "Enter number of elements\n",
-                           .status = 1,
-                           .err = "n must be from 0 to 1000000"},
-                      Case{.situation = "negative_n",
-                           .run = {.member = "bsearchrec03", .input = "-5\n"},
-                           .out = "enter no. of elemets:",
-                           .status = 1,
-                           .err = "n must be from 0 to 1000000"},
-                      Case{.situation = "negative_n",
-                           .run = {.member = "bsearchrec05", .input = "-5\n"},
-                           .out = "Enter the size of array:",
-                           .status = 1,
-                           .err = "n must be from 0 to 1000000"},
-                      Case{.situation = "key_missing",
-                           .run = {.member = "bsearchrec05", .input = "2\n1 2\n"},
-                           .out = "Enter the size of array:Enter the vaues of the array in ascending order:Enter "
-                                  "element to search:",
-                           .status = 1,
-                           .err = "found the end of input"},
-                      Case{.situation = "letters_in_values",
-                           .run = {.member = "bsearchrec03", .input = "3\n1 two 3\n"},
-                           .out = "enter no. of elemets:\nenter elements of sorted array:",
-                           .status = 1,
-                           .err = "expected a whole number"}),
-    CaseName{});
+const dialogue::Tests limits{
+    "Limits", [] {
+        return dialogue::Table{
+            Case{.situation = "full_last",
+                 .run = {.member = "bsearchrec04", .input = twenty + "20\n"},
+                 .out = members[3].prompts + "position of x is 20 \n"},
+            Case{.situation = "full_first",
+                 .run = {.member = "bsearchrec04", .input = twenty + "1\n"},
+                 .out = members[3].prompts + "position of x is 1 \n"},
+            Case{.situation = "n_above_capacity",
+                 .run = {.member = "bsearchrec04", .input = "21\n"},
+                 .out = "enter the number of elements: \n",
+                 .status = 1,
+                 .err = "n must be from 0 to 20"},
+            Case{.situation = "negative_n",
+                 .run = {.member = "bsearchrec04", .input = "-1\n"},
+                 .out = "enter the number of elements: \n",
+                 .status = 1,
+                 .err = "n must be from 0 to 20"},
+            Case{.situation = "negative_n",
+                 .run = {.member = "bsearchrec01", .input = "-1\n"},
+                 .out = "Enter the No. of integers in array:",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "n_above_limit",
+                 .run = {.member = "bsearchrec02", .input = "1000001\n"},
+                 .out = "Enter number of elements\n",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "negative_n",
+                 .run = {.member = "bsearchrec03", .input = "-5\n"},
+                 .out = "enter no. of elemets:",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "negative_n",
+                 .run = {.member = "bsearchrec05", .input = "-5\n"},
+                 .out = "Enter the size of array:",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "key_missing",
+                 .run = {.member = "bsearchrec05", .input = "2\n1 2\n"},
+                 .out = "Enter the size of array:Enter the vaues of the array in ascending order:Enter "
+                        "element to search:",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "letters_in_values",
+                 .run = {.member = "bsearchrec03", .input = "3\n1 two 3\n"},
+                 .out = "enter no. of elemets:\nenter elements of sorted array:",
+                 .status = 1,
+                 .err = "expected a whole number"}};
+    }};
 
 }  // namespace

@@ -1,6 +1,4 @@
 // Dialogues of the recursive Fibonacci family.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -12,8 +10,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // F(40) by double recursion takes about two seconds of processor time in the sanitizer
 // build: the cases that reach it get a generous limit.
@@ -62,34 +58,34 @@ const Series& texts(const std::string& member) {
 }
 
 // Five terms, written out in full.
-INSTANTIATE_TEST_SUITE_P(
-    WrittenOut, Dialogue,
-    ::testing::Values(
-        Case{.situation = "five_terms",
-             .run = {.member = "fibrec10", .input = "5\n"},
-             .out = "Enter the number of terms (3 to 40): Fibonacci series of order 5 : 1 1 2 3 5 \n"},
-        Case{.situation = "five_from_zero",
-             .run = {.member = "fibrec05", .input = "5\n"},
-             .out = "Enter the number of terms (3 to 40):Fibonacci Series of order 5:0 1 1 2 3 \n"},
-        Case{.situation = "six_terms_for_five",
-             .run = {.member = "fibrec07", .input = "5\n"},
-             .out = "Enter the number of terms:Fibonacci Series of order 5:0,1,1,2,3,5,"},
-        Case{.situation = "commas_and_full_stop",
-             .run = {.member = "fibrec02", .input = "5\n"},
-             .out = " Enter the number of terms (3 to 40): Fibonacci Series of order 5: 1,1,2,3,5."},
-        Case{.situation = "run_together",
-             .run = {.member = "fibrec01", .input = "5\n"},
-             .out = "Enter the number of terms (3 to 40):\nfibonacci series 5 =01123"},
-        Case{.situation = "carried_terms",
-             .run = {.member = "fibrec06", .input = "5\n"},
-             .out = "Enter the number of terms (3 to 40): Fibonacci Series: 0 1 1 2 3 \n"},
-        Case{.situation = "forty_ends_long",
-             .run = {.member = "fibrec04", .input = "40\n", .limit = forty_terms_limit},
-             .out = "enter the number of terms(3 to 40):\nfibonacci series of order "
-                    "40:1,1,2,3,5,8,13,21,34,55,89,144,233,377,610,"
-                    "987,1597,2584,4181,6765,10946,17711,28657,46368,75025,121393,196418,317811,514229,832040,"
-                    "1346269,2178309,3524578,5702887,9227465,14930352,24157817,39088169,63245986,102334155,"}),
-    CaseName{});
+const dialogue::Tests written_out{
+    "WrittenOut", [] {
+        return dialogue::Table{
+            Case{.situation = "five_terms",
+                 .run = {.member = "fibrec10", .input = "5\n"},
+                 .out = "Enter the number of terms (3 to 40): Fibonacci series of order 5 : 1 1 2 3 5 \n"},
+            Case{.situation = "five_from_zero",
+                 .run = {.member = "fibrec05", .input = "5\n"},
+                 .out = "Enter the number of terms (3 to 40):Fibonacci Series of order 5:0 1 1 2 3 \n"},
+            Case{.situation = "six_terms_for_five",
+                 .run = {.member = "fibrec07", .input = "5\n"},
+                 .out = "Enter the number of terms:Fibonacci Series of order 5:0,1,1,2,3,5,"},
+            Case{.situation = "commas_and_full_stop",
+                 .run = {.member = "fibrec02", .input = "5\n"},
+                 .out = " Enter the number of terms (3 to 40): Fibonacci Series of order 5: 1,1,2,3,5."},
+            Case{.situation = "run_together",
+                 .run = {.member = "fibrec01", .input = "5\n"},
+                 .out = "Enter the number of terms (3 to 40):\nfibonacci series 5 =01123"},
+            Case{.situation = "carried_terms",
+                 .run = {.member = "fibrec06", .input = "5\n"},
+                 .out = "Enter the number of terms (3 to 40): Fibonacci Series: 0 1 1 2 3 \n"},
+            Case{.situation = "forty_ends_long",
+                 .run = {.member = "fibrec04", .input = "40\n", .limit = forty_terms_limit},
+                 .out = "enter the number of terms(3 to 40):\nfibonacci series of order "
+                        "40:1,1,2,3,5,8,13,21,34,55,89,144,233,377,610,"
+                        "987,1597,2584,4181,6765,10946,17711,28657,46368,75025,121393,196418,317811,514229,832040,"
+                        "1346269,2178309,3524578,5702887,9227465,14930352,24157817,39088169,63245986,102334155,"}};
+    }};
 
 // Counts every member takes: no terms, the base cases alone, and the 40 terms the
 // prompts allow. fibrec06 prints 0 and 1 before it looks at n.
@@ -105,7 +101,7 @@ std::vector<Case> counts() {
                              .out = s.shows(n)});
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Counts, Dialogue, ::testing::ValuesIn(counts()), CaseName{});
+const dialogue::Tests counts_tests{"Counts", counts};
 
 // Past 46 the int terms wrap, and no term count is negative: such n are refused right
 // after they are read, before the heading.
@@ -139,6 +135,6 @@ std::vector<Case> refused() {
                      .err = "expected a whole number, found the end of input"});
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Refused, Dialogue, ::testing::ValuesIn(refused()), CaseName{});
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

@@ -1,6 +1,4 @@
 // Dialogues of the recursive greatest-common-divisor family.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -12,8 +10,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 std::string s(int v) { return std::to_string(v); }
 
@@ -95,7 +91,7 @@ std::vector<Case> agreed() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Agreed, Dialogue, ::testing::ValuesIn(agreed()), CaseName{});
+const dialogue::Tests agreed_tests{"Agreed", agreed};
 
 // Each member's own answer for two zeros.
 std::vector<Case> both_zero() {
@@ -105,7 +101,7 @@ std::vector<Case> both_zero() {
             {.situation = "both_zero", .run = {.member = m, .input = "0 0\n"}, .out = texts(m).shows(0, 0, 0)});
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(BothZero, Dialogue, ::testing::ValuesIn(both_zero()), CaseName{});
+const dialogue::Tests both_zero_tests{"BothZero", both_zero};
 
 // gcdrec07 recurses once per subtraction, and the number of subtractions is worked out
 // before the recursion: a pair that needs at most 200000 is computed, whatever the size
@@ -129,7 +125,7 @@ std::vector<Case> subtraction_steps() {
             refused("one_step_too_many", "200002 1\n"),   refused("a_billion_steps", "1000000007 1000000006\n"),
             refused("largest_int", "2147483647 1\n")};
 }
-INSTANTIATE_TEST_SUITE_P(SubtractionSteps, Dialogue, ::testing::ValuesIn(subtraction_steps()), CaseName{});
+const dialogue::Tests subtraction_steps_tests{"SubtractionSteps", subtraction_steps};
 
 // Input the dialogue cannot take: one line on stderr, status 1, output stops there.
 // gcdrec06 and gcdrec07 take no negative numbers, with which their recursion need not end.
@@ -154,6 +150,6 @@ std::vector<Case> refused() {
     cases.push_back(refusal("end_of_input", "gcdrec02", "12\n", "expected a whole number, found the end of input"));
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Refused, Dialogue, ::testing::ValuesIn(refused()), CaseName{});
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Dialogues of the k-th-largest-by-position family: the k-th largest is the element at
 // place k of the descending order, repeated values counted (for 5 7 7 3 the first and
 // second largest are both 7, the third is 5).
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -12,8 +10,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // Prompts of each member, as printed before its result.
 const std::string p07 = "Enter n:Enter k:Enter the elements of array\n";
@@ -232,10 +228,10 @@ std::vector<Case> refused() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(ByPosition, Dialogue, ::testing::ValuesIn(by_position()), CaseName{});
-INSTANTIATE_TEST_SUITE_P(PartialResults, Dialogue, ::testing::ValuesIn(partial_results()), CaseName{});
-INSTANTIATE_TEST_SUITE_P(Sweeps, Dialogue, ::testing::ValuesIn(sweeps()), CaseName{});
-INSTANTIATE_TEST_SUITE_P(Refused, Dialogue, ::testing::ValuesIn(refused()), CaseName{});
+const dialogue::Tests by_position_tests{"ByPosition", by_position};
+const dialogue::Tests partial_results_tests{"PartialResults", partial_results};
+const dialogue::Tests sweeps_tests{"Sweeps", sweeps};
+const dialogue::Tests refused_tests{"Refused", refused};
 
 // Session transcripts (COURSEWORK_TRANSCRIPT set, as ./run --transcript does): each
 // line of input shows once, where the first read from it is made; a last line without
@@ -261,6 +257,6 @@ std::vector<Case> transcripts() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Transcript, Dialogue, ::testing::ValuesIn(transcripts()), CaseName{});
+const dialogue::Tests transcript_tests{"Transcript", transcripts};
 
 }  // namespace

@@ -1,6 +1,4 @@
 // Dialogues of the Fibonacci-series-by-a-loop family.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -12,8 +10,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // F(k) of the series 0, 1, 1, 2, ..., as a 32-bit int shows it (wrapping from F(47) on).
 int fib(int k) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(oracles::fibonacci(k))); }
@@ -86,7 +82,7 @@ std::vector<Case> written_out() {
             "3524578,5702887,9227465,14930352,24157817,39088169,63245986,102334155,"),
     };
 }
-INSTANTIATE_TEST_SUITE_P(WrittenOut, Dialogue, ::testing::ValuesIn(written_out()), CaseName{});
+const dialogue::Tests written_out_tests{"WrittenOut", written_out};
 
 // Counts every member takes: the short series, the 40 terms the prompts allow, the wrap
 // of the int terms from the 47th, and counts below 3 (all but fibseries03, which refuses
@@ -106,7 +102,7 @@ std::vector<Case> counts() {
     }
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Counts, Dialogue, ::testing::ValuesIn(counts()), CaseName{});
+const dialogue::Tests counts_tests{"Counts", counts};
 
 // fibseries03 answers any n outside 3 to 40 with its own line and status 0.
 std::vector<Case> invalid_choice() {
@@ -119,7 +115,7 @@ std::vector<Case> invalid_choice() {
                          .out = prompt + "invalid choice \n"});
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(InvalidChoice, Dialogue, ::testing::ValuesIn(invalid_choice()), CaseName{});
+const dialogue::Tests invalid_choice_tests{"InvalidChoice", invalid_choice};
 
 // Input the dialogue cannot take: one line on stderr, status 1, output stops there. A
 // count above 1,000,000 is refused: near the largest int it would print thousands of
@@ -143,6 +139,6 @@ std::vector<Case> refused() {
                             "expected a whole number from -2147483648 to 2147483647"));
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Refused, Dialogue, ::testing::ValuesIn(refused()), CaseName{});
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

@@ -1,6 +1,4 @@
 // Dialogues of the greatest-common-divisor-by-a-loop family.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -11,8 +9,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // Each member's prompt, and the text around its result.
 struct Member {
@@ -87,7 +83,7 @@ std::vector<Case> positive_pairs() {
             if (p.skip != m.name) cases.push_back(gives(m.name, p.situation, p.input, p.gcd));
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(PositivePairs, Dialogue, ::testing::ValuesIn(positive_pairs()), CaseName{});
+const dialogue::Tests positive_pairs_tests{"PositivePairs", positive_pairs};
 
 // The searches up to the largest int: the upward counters stop there instead of
 // wrapping, and the downward search starts there. Each runs once per candidate, some
@@ -102,7 +98,7 @@ std::vector<Case> largest_int() {
     cases.push_back(gives("gcd09", "largest_int_and_zero", "2147483647 0\n", "2147483647"));
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(LargestInt, Dialogue, ::testing::ValuesIn(largest_int()), CaseName{});
+const dialogue::Tests largest_int_tests{"LargestInt", largest_int};
 
 // Zeros and negatives, where each method goes its own way.
 std::vector<Case> own_ways() {
@@ -127,7 +123,7 @@ std::vector<Case> own_ways() {
         gives("gcd05", "smallest_int_and_minus_one", "-1 -2147483648\n", "-1"),
     };
 }
-INSTANTIATE_TEST_SUITE_P(OwnWays, Dialogue, ::testing::ValuesIn(own_ways()), CaseName{});
+const dialogue::Tests own_ways_tests{"OwnWays", own_ways};
 
 // Input the dialogue cannot take: one line on stderr, status 1, output stops there.
 std::vector<Case> refused() {
@@ -151,6 +147,6 @@ std::vector<Case> refused() {
                             "expected a whole number from -2147483648 to 2147483647"));
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Refused, Dialogue, ::testing::ValuesIn(refused()), CaseName{});
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

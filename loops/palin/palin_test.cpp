@@ -1,6 +1,4 @@
 // Dialogues of the four-digit palindrome family.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -10,8 +8,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // A member's texts; "#" in a verdict stands for the number read.
 struct Member {
@@ -103,32 +99,32 @@ std::vector<Case> verdicts() {
     }
     return cases;
 }
-INSTANTIATE_TEST_SUITE_P(Verdicts, Dialogue, ::testing::ValuesIn(verdicts()), CaseName{});
+const dialogue::Tests verdicts_tests{"Verdicts", verdicts};
 
 // Replies that do not fit: one line on standard error, status 1, nothing more printed
 // (a fraction is no failure: "%d" reads its whole part, as scanf does).
-INSTANTIATE_TEST_SUITE_P(
-    Policy, Dialogue,
-    ::testing::Values(
-        Case{.situation = "not_a_number",
-             .run = {.member = "palin01", .input = "abcd\n"},
-             .out = "Enter a four digit natural number\n",
-             .status = 1,
-             .err = "expected a whole number"},
-        Case{.situation = "no_input",
-             .run = {.member = "palin02", .input = ""},
-             .out = "enter the four digit number:\n",
-             .status = 1,
-             .err = "found the end of input"},
-        Case{.situation = "beyond_int",
-             .run = {.member = "palin05", .input = "12345678901\n"},
-             .out = "enter a four digit number \n",
-             .status = 1,
-             .err = "expected a whole number from -2147483648 to 2147483647"},
-        // As "%d" does, the read stops at the point: n is 12.
-        Case{.situation = "fraction_read_as_its_whole_part",
-             .run = {.member = "palin09", .input = "12.21\n"},
-             .out = "Entered the 4 digit number to be checked\nEntered no. is not a four digit number.\n"}),
-    CaseName{});
+const dialogue::Tests policy{
+    "Policy", [] {
+        return dialogue::Table{
+            Case{.situation = "not_a_number",
+                 .run = {.member = "palin01", .input = "abcd\n"},
+                 .out = "Enter a four digit natural number\n",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "no_input",
+                 .run = {.member = "palin02", .input = ""},
+                 .out = "enter the four digit number:\n",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "beyond_int",
+                 .run = {.member = "palin05", .input = "12345678901\n"},
+                 .out = "enter a four digit number \n",
+                 .status = 1,
+                 .err = "expected a whole number from -2147483648 to 2147483647"},
+            // As "%d" does, the read stops at the point: n is 12.
+            Case{.situation = "fraction_read_as_its_whole_part",
+                 .run = {.member = "palin09", .input = "12.21\n"},
+                 .out = "Entered the 4 digit number to be checked\nEntered no. is not a four digit number.\n"}};
+    }};
 
 }  // namespace

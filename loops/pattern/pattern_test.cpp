@@ -9,8 +9,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // Line k holds the k-th character from `first` written k times, for k = 1 to 26.
 std::string triangle(char first) {
@@ -49,7 +47,7 @@ std::vector<Case> triangles() {
          {.situation = "input_ignored", .run = {.member = "pattern07", .input = "Z\n"}, .out = triangle('A')}},
     });
 }
-INSTANTIATE_TEST_SUITE_P(Triangles, Dialogue, ::testing::ValuesIn(triangles()), CaseName{});
+const dialogue::Tests triangles_tests{"Triangles", triangles};
 
 // pattern04 starts from the character it reads with "%c", whatever it is: blanks and
 // the newline included.
@@ -73,6 +71,6 @@ std::vector<Case> from_character() {
          .err = "expected a character, found the end of input"},
     };
 }
-INSTANTIATE_TEST_SUITE_P(FromCharacter, Dialogue, ::testing::ValuesIn(from_character()), CaseName{});
+const dialogue::Tests from_character_tests{"FromCharacter", from_character};
 
 }  // namespace

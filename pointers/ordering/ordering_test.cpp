@@ -2,8 +2,6 @@
 // Addresses change from run to run, so the transcripts mark where they stand (<a:d> is
 // the address of a printed with %d, <b:p> that of b in pointer notation, ...) and the
 // tests check their shape and which of them are equal.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -16,8 +14,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 using Values = std::array<int, 3>;
 
@@ -121,30 +117,31 @@ std::vector<Case> orderings() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Orderings, Dialogue, ::testing::ValuesIn(orderings()), CaseName{});
+const dialogue::Tests orderings_tests{"Orderings", orderings};
 
 // Nothing but the prompt when the three values cannot be read.
-INSTANTIATE_TEST_SUITE_P(BadInput, Dialogue,
-                         ::testing::Values(Case{.situation = "two_values_only",
-                                                .run = {.member = "ordering01", .input = "3 1\n"},
-                                                .out = "Enter three numbers : ",
-                                                .status = 1,
-                                                .err = "found the end of input"},
-                                           Case{.situation = "letter",
-                                                .run = {.member = "ordering02", .input = "3 x 1\n"},
-                                                .out = "Enter values of a, b, c:\n",
-                                                .status = 1,
-                                                .err = "expected a whole number"},
-                                           Case{.situation = "too_large",
-                                                .run = {.member = "ordering04", .input = "1 2 3000000000\n"},
-                                                .out = " Enter three integers: ",
-                                                .status = 1,
-                                                .err = "expected a whole number from -2147483648 to 2147483647"},
-                                           Case{.situation = "empty",
-                                                .run = {.member = "ordering06", .input = ""},
-                                                .out = "Enter three integers : ",
-                                                .status = 1,
-                                                .err = "found the end of input"}),
-                         CaseName{});
+const dialogue::Tests bad_input{"BadInput", [] {
+                                    return dialogue::Table{
+                                        Case{.situation = "two_values_only",
+                                             .run = {.member = "ordering01", .input = "3 1\n"},
+                                             .out = "Enter three numbers : ",
+                                             .status = 1,
+                                             .err = "found the end of input"},
+                                        Case{.situation = "letter",
+                                             .run = {.member = "ordering02", .input = "3 x 1\n"},
+                                             .out = "Enter values of a, b, c:\n",
+                                             .status = 1,
+                                             .err = "expected a whole number"},
+                                        Case{.situation = "too_large",
+                                             .run = {.member = "ordering04", .input = "1 2 3000000000\n"},
+                                             .out = " Enter three integers: ",
+                                             .status = 1,
+                                             .err = "expected a whole number from -2147483648 to 2147483647"},
+                                        Case{.situation = "empty",
+                                             .run = {.member = "ordering06", .input = ""},
+                                             .out = "Enter three integers : ",
+                                             .status = 1,
+                                             .err = "found the end of input"}};
+                                }};
 
 }  // namespace

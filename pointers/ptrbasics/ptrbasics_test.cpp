@@ -2,8 +2,6 @@
 // run, so the transcripts mark where they stand (<x:d> is the address of x printed
 // with %d, <p:u> the address of px printed with %u, ...) and the tests check their
 // shape and which of them are equal.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,8 +12,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // A member's transcript for a value read and the value after doubling.
 using Transcript = std::string (*)(const std::string& v, const std::string& d);
@@ -137,30 +133,31 @@ std::vector<Case> reports() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, Dialogue, ::testing::ValuesIn(reports()), CaseName{});
+const dialogue::Tests reports_tests{"Reports", reports};
 
 // Nothing but the prompt when x cannot be read.
-INSTANTIATE_TEST_SUITE_P(BadInput, Dialogue,
-                         ::testing::Values(Case{.situation = "letter",
-                                                .run = {.member = "ptrbasics01", .input = "x\n"},
-                                                .out = "\nEnter an integer: ",
-                                                .status = 1,
-                                                .err = "expected a whole number"},
-                                           Case{.situation = "end_of_input",
-                                                .run = {.member = "ptrbasics03", .input = ""},
-                                                .out = "Enter an integer\n",
-                                                .status = 1,
-                                                .err = "found the end of input"},
-                                           Case{.situation = "too_large",
-                                                .run = {.member = "ptrbasics07", .input = "2147483648\n"},
-                                                .out = "Enter the value of x \n",
-                                                .status = 1,
-                                                .err = "expected a whole number from -2147483648 to 2147483647"},
-                                           Case{.situation = "letter",
-                                                .run = {.member = "ptrbasics10", .input = "five\n"},
-                                                .out = "Enter the value of x: ",
-                                                .status = 1,
-                                                .err = "expected a whole number"}),
-                         CaseName{});
+const dialogue::Tests bad_input{"BadInput", [] {
+                                    return dialogue::Table{
+                                        Case{.situation = "letter",
+                                             .run = {.member = "ptrbasics01", .input = "x\n"},
+                                             .out = "\nEnter an integer: ",
+                                             .status = 1,
+                                             .err = "expected a whole number"},
+                                        Case{.situation = "end_of_input",
+                                             .run = {.member = "ptrbasics03", .input = ""},
+                                             .out = "Enter an integer\n",
+                                             .status = 1,
+                                             .err = "found the end of input"},
+                                        Case{.situation = "too_large",
+                                             .run = {.member = "ptrbasics07", .input = "2147483648\n"},
+                                             .out = "Enter the value of x \n",
+                                             .status = 1,
+                                             .err = "expected a whole number from -2147483648 to 2147483647"},
+                                        Case{.situation = "letter",
+                                             .run = {.member = "ptrbasics10", .input = "five\n"},
+                                             .out = "Enter the value of x: ",
+                                             .status = 1,
+                                             .err = "expected a whole number"}};
+                                }};
 
 }  // namespace

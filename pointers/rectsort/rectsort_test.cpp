@@ -1,6 +1,4 @@
 // Dialogues of the rectangles-by-area family.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +8,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 using Rects = std::vector<std::pair<int, int>>;
 
 std::string input_for(const Rects& rs) {
@@ -103,7 +99,7 @@ std::vector<Case> sorted_by_area() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(ByArea, Dialogue, ::testing::ValuesIn(sorted_by_area()), CaseName{});
+const dialogue::Tests by_area_tests{"ByArea", sorted_by_area};
 
 // rectsort06 holds up to 50 areas.
 Case areas_at_capacity() {
@@ -116,7 +112,7 @@ Case areas_at_capacity() {
             .out = expected(by_area.back(), {"full", in, {}, {}, areas})};
 }
 
-INSTANTIATE_TEST_SUITE_P(Capacity, Dialogue, ::testing::Values(areas_at_capacity()), CaseName{});
+const dialogue::Tests capacity{"Capacity", [] { return dialogue::Table{areas_at_capacity()}; }};
 
 // rectsort05's dialogue: the table before and after the rectangles are ordered by width.
 Case by_width(const std::string& situation, const Rects& in, const Rects& out) {
@@ -128,50 +124,51 @@ Case by_width(const std::string& situation, const Rects& in, const Rects& out) {
 }
 
 // Widest first, in full passes; equal widths keep their order.
-INSTANTIATE_TEST_SUITE_P(ByWidth, Dialogue,
-                         ::testing::Values(by_width("mixed", {{2, 1}, {5, 2}, {3, 3}}, {{5, 2}, {3, 3}, {2, 1}}),
-                                           // One pass over part of the table would stop at 2 1 3 4.
-                                           by_width("ascending_needs_every_pass", {{1, 9}, {2, 8}, {3, 7}, {4, 6}},
-                                                    {{4, 6}, {3, 7}, {2, 8}, {1, 9}}),
-                                           by_width("equal_widths_keep_order", {{3, 1}, {4, 0}, {3, 2}},
-                                                    {{4, 0}, {3, 1}, {3, 2}}),
-                                           by_width("single", {{7, 8}}, {{7, 8}}), by_width("none", {}, {})),
-                         CaseName{});
+const dialogue::Tests by_width_tests{
+    "ByWidth", [] {
+        return dialogue::Table{
+            by_width("mixed", {{2, 1}, {5, 2}, {3, 3}}, {{5, 2}, {3, 3}, {2, 1}}),
+            // One pass over part of the table would stop at 2 1 3 4.
+            by_width("ascending_needs_every_pass", {{1, 9}, {2, 8}, {3, 7}, {4, 6}}, {{4, 6}, {3, 7}, {2, 8}, {1, 9}}),
+            by_width("equal_widths_keep_order", {{3, 1}, {4, 0}, {3, 2}}, {{4, 0}, {3, 1}, {3, 2}}),
+            by_width("single", {{7, 8}}, {{7, 8}}), by_width("none", {}, {})};
+    }};
 
 // Counts that cannot be taken are refused right after they are read; a reply that
 // cannot be read ends the dialogue where it stands.
-INSTANTIATE_TEST_SUITE_P(Refused, Dialogue,
-                         ::testing::Values(Case{.situation = "above_capacity",
-                                                .run = {.member = "rectsort05", .input = "21\n"},
-                                                .out = "No of rectangles= \n",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 20"},
-                                           Case{.situation = "above_capacity",
-                                                .run = {.member = "rectsort06", .input = "51\n"},
-                                                .out = "Enter the number of rectangles: ",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 50"},
-                                           Case{.situation = "negative",
-                                                .run = {.member = "rectsort01", .input = "-2\n"},
-                                                .out = "Enter n:",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 1000000"},
-                                           Case{.situation = "too_many",
-                                                .run = {.member = "rectsort03", .input = "1000001\n"},
-                                                .out = "Enter n:",
-                                                .status = 1,
-                                                .err = "n must be from 0 to 1000000"},
-                                           Case{.situation = "height_missing",
-                                                .run = {.member = "rectsort04", .input = "2\n1 2\n3\n"},
-                                                .out = "Enter n : Enter the width and height of 2 rectangles : \n",
-                                                .status = 1,
-                                                .err = "found the end of input"},
-                                           Case{.situation = "letter",
-                                                .run = {.member = "rectsort02", .input = "1\nx 2\n"},
-                                                .out = "Enter n:\nEnter the base and height of rectangle\n"
-                                                       "Enter the base and height\n",
-                                                .status = 1,
-                                                .err = "expected a whole number"}),
-                         CaseName{});
+const dialogue::Tests refused_tests{"Refused", [] {
+                                        return dialogue::Table{
+                                            Case{.situation = "above_capacity",
+                                                 .run = {.member = "rectsort05", .input = "21\n"},
+                                                 .out = "No of rectangles= \n",
+                                                 .status = 1,
+                                                 .err = "n must be from 0 to 20"},
+                                            Case{.situation = "above_capacity",
+                                                 .run = {.member = "rectsort06", .input = "51\n"},
+                                                 .out = "Enter the number of rectangles: ",
+                                                 .status = 1,
+                                                 .err = "n must be from 0 to 50"},
+                                            Case{.situation = "negative",
+                                                 .run = {.member = "rectsort01", .input = "-2\n"},
+                                                 .out = "Enter n:",
+                                                 .status = 1,
+                                                 .err = "n must be from 0 to 1000000"},
+                                            Case{.situation = "too_many",
+                                                 .run = {.member = "rectsort03", .input = "1000001\n"},
+                                                 .out = "Enter n:",
+                                                 .status = 1,
+                                                 .err = "n must be from 0 to 1000000"},
+                                            Case{.situation = "height_missing",
+                                                 .run = {.member = "rectsort04", .input = "2\n1 2\n3\n"},
+                                                 .out = "Enter n : Enter the width and height of 2 rectangles : \n",
+                                                 .status = 1,
+                                                 .err = "found the end of input"},
+                                            Case{.situation = "letter",
+                                                 .run = {.member = "rectsort02", .input = "1\nx 2\n"},
+                                                 .out = "Enter n:\nEnter the base and height of rectangle\n"
+                                                        "Enter the base and height\n",
+                                                 .status = 1,
+                                                 .err = "expected a whole number"}};
+                                    }};
 
 }  // namespace

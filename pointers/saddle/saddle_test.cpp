@@ -1,6 +1,4 @@
 // Dialogues of the saddle-point family.
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +8,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // What each member prints before its result.
 const std::string p01 = "Enter the number rows and columns : Enter the elements of the matrix : \n";
@@ -38,26 +34,26 @@ Case s01(const std::string& situation, const std::string& input, const std::stri
 }
 
 // Every saddle point of both kinds, strict, in row-major order.
-INSTANTIATE_TEST_SUITE_P(EveryStrict, Dialogue,
-                         ::testing::Values(s01("ascending", ascending, "a[0][2] = 3   a[2][0] = 7   "),
-                                           s01("all_equal", all_equal, "none.\n"), s01("row_tie", row_tie, "none.\n"),
-                                           s01("single", single, "a[0][0] = -4   "),
-                                           s01("one_row_min_and_max", one_row, "a[0][1] = -1   a[0][3] = 8   "),
-                                           s01("later_row_both_kinds", later_row, "a[1][0] = 3   a[1][1] = 4   "),
-                                           s01("column_tie_rejected", column_tie, "a[0][1] = 1   "),
-                                           s01("tie_elsewhere", tie_elsewhere, "a[0][2] = 2   "),
-                                           s01("no_rows", "0 5\n", "none.\n"),
-                                           // A matrix with rows but no columns has no element, so no saddle point.
-                                           s01("no_columns", "2 0\n", "none.\n")),
-                         CaseName{});
+const dialogue::Tests every_strict{
+    "EveryStrict", [] {
+        return dialogue::Table{
+            s01("ascending", ascending, "a[0][2] = 3   a[2][0] = 7   "), s01("all_equal", all_equal, "none.\n"),
+            s01("row_tie", row_tie, "none.\n"), s01("single", single, "a[0][0] = -4   "),
+            s01("one_row_min_and_max", one_row, "a[0][1] = -1   a[0][3] = 8   "),
+            s01("later_row_both_kinds", later_row, "a[1][0] = 3   a[1][1] = 4   "),
+            s01("column_tie_rejected", column_tie, "a[0][1] = 1   "),
+            s01("tie_elsewhere", tie_elsewhere, "a[0][2] = 2   "), s01("no_rows", "0 5\n", "none.\n"),
+            // A matrix with rows but no columns has no element, so no saddle point.
+            s01("no_columns", "2 0\n", "none.\n")};
+    }};
 
 // saddle02 reads the matrix into one block and prints only its prompts.
-INSTANTIATE_TEST_SUITE_P(
-    ReadOnly, Dialogue,
-    ::testing::Values(
-        Case{.situation = "reads_and_ends", .run = {.member = "saddle02", .input = ascending}, .out = p02},
-        Case{.situation = "empty_matrix", .run = {.member = "saddle02", .input = "0 0\n"}, .out = p02}),
-    CaseName{});
+const dialogue::Tests read_only{
+    "ReadOnly", [] {
+        return dialogue::Table{
+            Case{.situation = "reads_and_ends", .run = {.member = "saddle02", .input = ascending}, .out = p02},
+            Case{.situation = "empty_matrix", .run = {.member = "saddle02", .input = "0 0\n"}, .out = p02}};
+    }};
 
 // The first row maximum (leftmost on ties) that no element of its column lies below:
 // saddle03 and saddle04 find the same one and word it differently.
@@ -107,28 +103,30 @@ std::vector<Case> first_saddle_points() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstFound, Dialogue, ::testing::ValuesIn(first_saddle_points()), CaseName{});
+const dialogue::Tests first_found_tests{"FirstFound", first_saddle_points};
 
 Case s05(const std::string& situation, const std::string& input, const std::string& result) {
     return {.situation = situation, .run = {.member = "saddle05", .input = input}, .out = p05 + result};
 }
 
 // Row minima against column maxima first, then row maxima against column minima, counted.
-INSTANTIATE_TEST_SUITE_P(
-    TwoPasses, Dialogue,
-    ::testing::Values(
-        s05("ascending_pass_order", ascending,
-            "saddle at A[2][0]= 7 \nsaddle at A[0][2]= 3 \ntotal number of saddlepoint = 2 \n"),
-        s05("all_equal", all_equal, none05), s05("row_tie", row_tie, none05),
-        s05("single_counted_twice", single,
-            "saddle at A[0][0]= -4 \nsaddle at A[0][0]= -4 \ntotal number of saddlepoint = 2 \n"),
-        s05("one_row_min_then_max", one_row,
-            "saddle at A[0][1]= -1 \nsaddle at A[0][3]= 8 \ntotal number of saddlepoint = 2 \n"),
-        s05("later_row", later_row, "saddle at A[1][0]= 3 \nsaddle at A[1][1]= 4 \ntotal number of saddlepoint = 2 \n"),
-        s05("column_tie_rejected", column_tie, "saddle at A[0][1]= 1 \ntotal number of saddlepoint = 1 \n"),
-        s05("tie_elsewhere", tie_elsewhere, "saddle at A[0][2]= 2 \ntotal number of saddlepoint = 1 \n"),
-        s05("no_rows", "0 0\n", none05)),
-    CaseName{});
+const dialogue::Tests two_passes{
+    "TwoPasses", [] {
+        return dialogue::Table{
+            s05("ascending_pass_order", ascending,
+                "saddle at A[2][0]= 7 \nsaddle at A[0][2]= 3 \ntotal number of saddlepoint = 2 \n"),
+            s05("all_equal", all_equal, none05),
+            s05("row_tie", row_tie, none05),
+            s05("single_counted_twice", single,
+                "saddle at A[0][0]= -4 \nsaddle at A[0][0]= -4 \ntotal number of saddlepoint = 2 \n"),
+            s05("one_row_min_then_max", one_row,
+                "saddle at A[0][1]= -1 \nsaddle at A[0][3]= 8 \ntotal number of saddlepoint = 2 \n"),
+            s05("later_row", later_row,
+                "saddle at A[1][0]= 3 \nsaddle at A[1][1]= 4 \ntotal number of saddlepoint = 2 \n"),
+            s05("column_tie_rejected", column_tie, "saddle at A[0][1]= 1 \ntotal number of saddlepoint = 1 \n"),
+            s05("tie_elsewhere", tie_elsewhere, "saddle at A[0][2]= 2 \ntotal number of saddlepoint = 1 \n"),
+            s05("no_rows", "0 0\n", none05)};
+    }};
 
 // Dimensions the members cannot take: refused right after they are read.
 Case refused(const std::string& situation, const std::string& member, const std::string& input, const std::string& out,
@@ -136,23 +134,23 @@ Case refused(const std::string& situation, const std::string& member, const std:
     return {.situation = situation, .run = {.member = member, .input = input}, .out = out, .status = 1, .err = err};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refused, Dialogue,
-    ::testing::Values(
-        refused("negative_rows", "saddle01", "-1 2\n",
-                "Enter the number rows and columns : ", "M must be from 0 to 1000000"),
-        refused("too_many_elements", "saddle01", "1000 1001\n",
-                "Enter the number rows and columns : ", "N must be from 0 to 1000"),
-        refused("negative_dimensions", "saddle02", "-2 -3\n", "Enter size of 2D array:\n",
-                "M must be from 0 to 1000000"),
-        refused("product_too_large", "saddle02", "2 500001\n", "Enter size of 2D array:\n",
-                "N must be from 0 to 500000"),
-        refused("rows_without_columns", "saddle03", "2 0\n", "give M and N\n", "N must be from 1 to 500000"),
-        refused("negative_columns", "saddle04", "1 -1\n", "Enter M and N : \n", "N must be from 1 to 1000000"),
-        refused("rows_without_columns", "saddle05", "3 0\n", "enter m and n \n", "n must be from 1 to 333333"),
-        // Elements missing at the end of input: the prompts stay, nothing more is printed.
-        refused("elements_missing", "saddle01", "2 2\n1 2 3\n", p01, "expected a whole number"),
-        refused("letter_for_element", "saddle05", "1 2\n1 x\n", p05, "expected a whole number")),
-    CaseName{});
+const dialogue::Tests refused_tests{
+    "Refused", [] {
+        return dialogue::Table{
+            refused("negative_rows", "saddle01", "-1 2\n",
+                    "Enter the number rows and columns : ", "M must be from 0 to 1000000"),
+            refused("too_many_elements", "saddle01", "1000 1001\n",
+                    "Enter the number rows and columns : ", "N must be from 0 to 1000"),
+            refused("negative_dimensions", "saddle02", "-2 -3\n", "Enter size of 2D array:\n",
+                    "M must be from 0 to 1000000"),
+            refused("product_too_large", "saddle02", "2 500001\n", "Enter size of 2D array:\n",
+                    "N must be from 0 to 500000"),
+            refused("rows_without_columns", "saddle03", "2 0\n", "give M and N\n", "N must be from 1 to 500000"),
+            refused("negative_columns", "saddle04", "1 -1\n", "Enter M and N : \n", "N must be from 1 to 1000000"),
+            refused("rows_without_columns", "saddle05", "3 0\n", "enter m and n \n", "n must be from 1 to 333333"),
+            // Elements missing at the end of input: the prompts stay, nothing more is printed.
+            refused("elements_missing", "saddle01", "2 2\n1 2 3\n", p01, "expected a whole number"),
+            refused("letter_for_element", "saddle05", "1 2\n1 x\n", p05, "expected a whole number")};
+    }};
 
 }  // namespace

@@ -1,6 +1,4 @@
 // Dialogues of the family that counts the 2 × 2 blocks of a matrix equal to a given one.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -9,8 +7,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 struct Texts {
     std::string member;
@@ -66,7 +62,7 @@ std::vector<Case> occurrences() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Occurrences, Dialogue, ::testing::ValuesIn(occurrences()), CaseName{});
+const dialogue::Tests occurrences_tests{"Occurrences", occurrences};
 
 Case refused(const std::string& situation, const std::string& member, const std::string& input, const std::string& out,
              const std::string& err) {
@@ -75,19 +71,19 @@ Case refused(const std::string& situation, const std::string& member, const std:
 
 // Dimensions that cannot be taken are refused right after they are read; elements
 // that cannot be read end the dialogue where they stand.
-INSTANTIATE_TEST_SUITE_P(
-    Refused, Dialogue,
-    ::testing::Values(
-        refused("negative_rows", "submatrix01", "-1 3\n", "Enter m and n\n", "m must be from 0 to 1000000"),
-        refused("too_many_elements", "submatrix01", "1000 1001\n", "Enter m and n\n", "n must be from 0 to 1000"),
-        refused("negative_columns", "submatrix02", "2 -2\n", "Enter m and n:", "n must be from 0 to 500000"),
-        refused("rows_above_capacity", "submatrix03", "11 2\n", "Enter m,n : ", "m must be from 0 to 10"),
-        refused("columns_above_capacity", "submatrix03", "2 11\n", "Enter m,n : ", "n must be from 0 to 10"),
-        refused("b_missing", "submatrix01", "1 1\n5\n1 2 3\n",
-                "Enter m and n\nEnter A (one row at a time):\nEnter B (one row at a time):\n",
-                "found the end of input"),
-        refused("letter", "submatrix03", "2 2\n1 a\n", "Enter m,n : Enter A(one row at a time) : \n",
-                "expected a whole number")),
-    CaseName{});
+const dialogue::Tests refused_tests{
+    "Refused", [] {
+        return dialogue::Table{
+            refused("negative_rows", "submatrix01", "-1 3\n", "Enter m and n\n", "m must be from 0 to 1000000"),
+            refused("too_many_elements", "submatrix01", "1000 1001\n", "Enter m and n\n", "n must be from 0 to 1000"),
+            refused("negative_columns", "submatrix02", "2 -2\n", "Enter m and n:", "n must be from 0 to 500000"),
+            refused("rows_above_capacity", "submatrix03", "11 2\n", "Enter m,n : ", "m must be from 0 to 10"),
+            refused("columns_above_capacity", "submatrix03", "2 11\n", "Enter m,n : ", "n must be from 0 to 10"),
+            refused("b_missing", "submatrix01", "1 1\n5\n1 2 3\n",
+                    "Enter m and n\nEnter A (one row at a time):\nEnter B (one row at a time):\n",
+                    "found the end of input"),
+            refused("letter", "submatrix03", "2 2\n1 a\n", "Enter m,n : Enter A(one row at a time) : \n",
+                    "expected a whole number")};
+    }};
 
 }  // namespace

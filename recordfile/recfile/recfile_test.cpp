@@ -13,8 +13,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 using namespace std::string_literals;
 
 const std::string menu =
@@ -63,154 +61,159 @@ const std::string amy_found =
     "\nRoll no = 7\nName    = Amy\nSurname    = Fox\nMark in physics   = 1.00\n"
     "\nMark in chemistry   = 2.00\n\nMark in maths   = 3.00\n";
 
-INSTANTIATE_TEST_SUITE_P(Menu, Dialogue,
-                         ::testing::Values(Case{.situation = "wrong_choices_show_menu_again",
-                                                .run = {.member = "recfile", .input = "0\n-1\n6\n5\n"},
-                                                .out = chose + wrong + chose + wrong + chose + wrong + leave},
-                                           Case{.situation = "end_of_input_at_menu_leaves_quietly",
-                                                .run = {.member = "recfile"},
-                                                .out = menu},
-                                           Case{.situation = "end_of_input_after_wrong_choice",
-                                                .run = {.member = "recfile", .input = "9\n"},
-                                                .out = chose + wrong + menu},
-                                           Case{.situation = "non_numeric_choice_reported_menu_again",
-                                                .run = {.member = "recfile", .input = "two\n2\n5\n"},
-                                                .out = menu + chose + header + leave,
-                                                .err = "expected a whole number",
-                                                .after = {{"student.txt", std::nullopt}}}),
-                         CaseName{});
+const dialogue::Tests menu_tests{
+    "Menu", [] {
+        return dialogue::Table{
+            Case{.situation = "wrong_choices_show_menu_again",
+                 .run = {.member = "recfile", .input = "0\n-1\n6\n5\n"},
+                 .out = chose + wrong + chose + wrong + chose + wrong + leave},
+            Case{.situation = "end_of_input_at_menu_leaves_quietly", .run = {.member = "recfile"}, .out = menu},
+            Case{.situation = "end_of_input_after_wrong_choice",
+                 .run = {.member = "recfile", .input = "9\n"},
+                 .out = chose + wrong + menu},
+            Case{.situation = "non_numeric_choice_reported_menu_again",
+                 .run = {.member = "recfile", .input = "two\n2\n5\n"},
+                 .out = menu + chose + header + leave,
+                 .err = "expected a whole number",
+                 .after = {{"student.txt", std::nullopt}}}};
+    }};
 
 // Reading into the one record buffer: names keep the bytes an earlier record left
 // after their terminator, and those bytes are written to the file.
-INSTANTIATE_TEST_SUITE_P(
-    Insert, Dialogue,
-    ::testing::Values(
-        Case{.situation = "insert_creates_file_with_76_byte_record",
-             .run = {.member = "recfile", .input = "1\n7\nAnn\nLee\n80.5\n70.25\n33.3\n5\n"},
-             .out = chose + insert_prompts + leave,
-             .after = {{"student.txt", ann}}},
-        Case{.situation = "insert_appends_shorter_name_keeps_leftover_bytes",
-             .run = {.member = "recfile", .input = "1\n7\nAlexander\nSmithson\n1\n2\n3\n1\n8\nBo\nLi\n4\n5\n6\n5\n"},
-             .out = chose + insert_prompts + chose + insert_prompts + leave,
-             .after = {{"student.txt", record(7, "Alexander"s, "Smithson"s, 1, 2, 3) +
-                                           record(8, "Bo\0xander"s, "Li\0thson"s, 4, 5, 6)}}},
-        Case{.situation = "display_leaves_last_record_in_buffer",
-             .run = {.member = "recfile",
-                     .input = "2\n1\n9\nAl\nBe\n1\n2\n3\n5\n",
-                     .files = {{"student.txt", record(5, "Christopher"s, "Columbus"s, 1, 2, 3)}}},
-             .out = chose + header + "  5\tChristopher\tColumbus\t1.000000\t2.000000\t3.000000\n" + chose +
-                    insert_prompts + leave,
-             .after = {{"student.txt", record(5, "Christopher"s, "Columbus"s, 1, 2, 3) +
-                                           record(9, "Al\0istopher"s, "Be\0umbus"s, 1, 2, 3)}}},
-        Case{.situation = "name_of_29_characters_fits",
-             .run = {.member = "recfile",
-                     .input = "1\n1\n" + std::string(29, 'n') + "\n" + std::string(29, 's') + "\n1\n2\n3\n5\n"},
-             .out = chose + insert_prompts + leave,
-             .after = {{"student.txt", record(1, std::string(29, 'n'), std::string(29, 's'), 1, 2, 3)}}},
-        Case{.situation = "name_of_30_characters_refused_nothing_written",
-             .run = {.member = "recfile",
-                     .input = "1\n1\n" + std::string(30, 'n') + "\n5\n",
-                     .files = {{"student.txt", ann}}},
-             .out = chose + "Enter the Roll no   :Enter the Name      :" + leave,
-             .err = "29",
-             .after = {{"student.txt", ann}}},
-        Case{.situation = "surname_of_30_characters_refused_nothing_written",
-             .run = {.member = "recfile",
-                     .input = "1\n1\nAl\n" + std::string(30, 's') + " more\n5\n",
-                     .files = {{"student.txt", ann}}},
-             .out = chose + "Enter the Roll no   :Enter the Name      :Enter the Surname      :" + leave,
-             .err = "29",
-             .after = {{"student.txt", ann}}},
-        Case{.situation = "refused_name_leaves_buffer_untouched",
-             .run = {.member = "recfile", .input = "1\n1\n" + std::string(40, 'n') + "\n1\n2\nAl\nBe\n1\n2\n3\n5\n"},
-             .out = chose + "Enter the Roll no   :Enter the Name      :" + chose + insert_prompts + leave,
-             .err = "29",
-             .after = {{"student.txt", record(2, "Al"s, "Be"s, 1, 2, 3)}}}),
-    CaseName{});
+const dialogue::Tests insert_tests{
+    "Insert", [] {
+        return dialogue::Table{
+            Case{.situation = "insert_creates_file_with_76_byte_record",
+                 .run = {.member = "recfile", .input = "1\n7\nAnn\nLee\n80.5\n70.25\n33.3\n5\n"},
+                 .out = chose + insert_prompts + leave,
+                 .after = {{"student.txt", ann}}},
+            Case{
+                .situation = "insert_appends_shorter_name_keeps_leftover_bytes",
+                .run = {.member = "recfile", .input = "1\n7\nAlexander\nSmithson\n1\n2\n3\n1\n8\nBo\nLi\n4\n5\n6\n5\n"},
+                .out = chose + insert_prompts + chose + insert_prompts + leave,
+                .after = {{"student.txt", record(7, "Alexander"s, "Smithson"s, 1, 2, 3) +
+                                              record(8, "Bo\0xander"s, "Li\0thson"s, 4, 5, 6)}}},
+            Case{.situation = "display_leaves_last_record_in_buffer",
+                 .run = {.member = "recfile",
+                         .input = "2\n1\n9\nAl\nBe\n1\n2\n3\n5\n",
+                         .files = {{"student.txt", record(5, "Christopher"s, "Columbus"s, 1, 2, 3)}}},
+                 .out = chose + header + "  5\tChristopher\tColumbus\t1.000000\t2.000000\t3.000000\n" + chose +
+                        insert_prompts + leave,
+                 .after = {{"student.txt", record(5, "Christopher"s, "Columbus"s, 1, 2, 3) +
+                                               record(9, "Al\0istopher"s, "Be\0umbus"s, 1, 2, 3)}}},
+            Case{.situation = "name_of_29_characters_fits",
+                 .run = {.member = "recfile",
+                         .input = "1\n1\n" + std::string(29, 'n') + "\n" + std::string(29, 's') + "\n1\n2\n3\n5\n"},
+                 .out = chose + insert_prompts + leave,
+                 .after = {{"student.txt", record(1, std::string(29, 'n'), std::string(29, 's'), 1, 2, 3)}}},
+            Case{.situation = "name_of_30_characters_refused_nothing_written",
+                 .run = {.member = "recfile",
+                         .input = "1\n1\n" + std::string(30, 'n') + "\n5\n",
+                         .files = {{"student.txt", ann}}},
+                 .out = chose + "Enter the Roll no   :Enter the Name      :" + leave,
+                 .err = "29",
+                 .after = {{"student.txt", ann}}},
+            Case{.situation = "surname_of_30_characters_refused_nothing_written",
+                 .run = {.member = "recfile",
+                         .input = "1\n1\nAl\n" + std::string(30, 's') + " more\n5\n",
+                         .files = {{"student.txt", ann}}},
+                 .out = chose + "Enter the Roll no   :Enter the Name      :Enter the Surname      :" + leave,
+                 .err = "29",
+                 .after = {{"student.txt", ann}}},
+            Case{
+                .situation = "refused_name_leaves_buffer_untouched",
+                .run = {.member = "recfile", .input = "1\n1\n" + std::string(40, 'n') + "\n1\n2\nAl\nBe\n1\n2\n3\n5\n"},
+                .out = chose + "Enter the Roll no   :Enter the Name      :" + chose + insert_prompts + leave,
+                .err = "29",
+                .after = {{"student.txt", record(2, "Al"s, "Be"s, 1, 2, 3)}}}};
+    }};
 
-INSTANTIATE_TEST_SUITE_P(
-    DisplayAndSearch, Dialogue,
-    ::testing::Values(
-        Case{.situation = "display_before_file_exists_is_empty",
-             .run = {.member = "recfile", .input = "2\n5\n"},
-             .out = chose + header + leave,
-             .after = {{"student.txt", std::nullopt}}},
-        Case{.situation = "display_empty_file_header_only",
-             .run = {.member = "recfile", .input = "2\n5\n", .files = {{"student.txt", ""}}},
-             .out = chose + header + leave},
-        Case{.situation = "display_in_insertion_order",
-             .run = {.member = "recfile", .input = "2\n5\n", .files = {{"student.txt", ann + bob + amy}}},
-             .out = chose + header + ann_line + bob_line + amy_line + leave},
-        Case{.situation = "display_ignores_partial_last_record",
-             .run = {.member = "recfile", .input = "2\n5\n", .files = {{"student.txt", bob + ann.substr(0, 40)}}},
-             .out = chose + header + bob_line + leave},
-        // A name without its terminator (a damaged file) stops at the end of its field.
-        Case{.situation = "unterminated_name_stops_at_field_end",
-             .run = {.member = "recfile",
-                     .input = "2\n3\n4\n5\n",
-                     .files = {{"student.txt", record(4, std::string(30, 'A'), "Zed"s, 1, 2, 3)}}},
-             .out = chose + header + "  4\t" + std::string(30, 'A') + "\tZed\t1.000000\t2.000000\t3.000000\n" + chose +
-                    search_prompt + "\nRoll no = 4\nName    = " + std::string(30, 'A') +
-                    "\nSurname    = Zed\nMark in physics   = 1.00\n\nMark in chemistry   = 2.00\n\nMark in "
-                    "maths   = 3.00\n" +
-                    leave},
-        Case{.situation = "search_prints_every_match_two_decimals",
-             .run = {.member = "recfile", .input = "3\n7\n5\n", .files = {{"student.txt", ann + bob + amy}}},
-             .out = chose + search_prompt + ann_found + amy_found + leave},
-        Case{.situation = "search_without_match_prints_nothing",
-             .run = {.member = "recfile", .input = "3\n4\n5\n", .files = {{"student.txt", ann + bob}}},
-             .out = chose + search_prompt + leave},
-        Case{.situation = "search_before_file_exists_prints_nothing",
-             .run = {.member = "recfile", .input = "3\n7\n5\n"},
-             .out = chose + search_prompt + leave,
-             .after = {{"student.txt", std::nullopt}}}),
-    CaseName{});
+const dialogue::Tests display_and_search{
+    "DisplayAndSearch", [] {
+        return dialogue::Table{
+            Case{.situation = "display_before_file_exists_is_empty",
+                 .run = {.member = "recfile", .input = "2\n5\n"},
+                 .out = chose + header + leave,
+                 .after = {{"student.txt", std::nullopt}}},
+            Case{.situation = "display_empty_file_header_only",
+                 .run = {.member = "recfile", .input = "2\n5\n", .files = {{"student.txt", ""}}},
+                 .out = chose + header + leave},
+            Case{.situation = "display_in_insertion_order",
+                 .run = {.member = "recfile", .input = "2\n5\n", .files = {{"student.txt", ann + bob + amy}}},
+                 .out = chose + header + ann_line + bob_line + amy_line + leave},
+            Case{.situation = "display_ignores_partial_last_record",
+                 .run = {.member = "recfile", .input = "2\n5\n", .files = {{"student.txt", bob + ann.substr(0, 40)}}},
+                 .out = chose + header + bob_line + leave},
+            // A name without its terminator (a damaged file) stops at the end of its field.
+            Case{.situation = "unterminated_name_stops_at_field_end",
+                 .run = {.member = "recfile",
+                         .input = "2\n3\n4\n5\n",
+                         .files = {{"student.txt", record(4, std::string(30, 'A'), "Zed"s, 1, 2, 3)}}},
+                 .out = chose + header + "  4\t" + std::string(30, 'A') + "\tZed\t1.000000\t2.000000\t3.000000\n" +
+                        chose + search_prompt + "\nRoll no = 4\nName    = " + std::string(30, 'A') +
+                        "\nSurname    = Zed\nMark in physics   = 1.00\n\nMark in chemistry   = 2.00\n\nMark in "
+                        "maths   = 3.00\n" +
+                        leave},
+            Case{.situation = "search_prints_every_match_two_decimals",
+                 .run = {.member = "recfile", .input = "3\n7\n5\n", .files = {{"student.txt", ann + bob + amy}}},
+                 .out = chose + search_prompt + ann_found + amy_found + leave},
+            Case{.situation = "search_without_match_prints_nothing",
+                 .run = {.member = "recfile", .input = "3\n4\n5\n", .files = {{"student.txt", ann + bob}}},
+                 .out = chose + search_prompt + leave},
+            Case{.situation = "search_before_file_exists_prints_nothing",
+                 .run = {.member = "recfile", .input = "3\n7\n5\n"},
+                 .out = chose + search_prompt + leave,
+                 .after = {{"student.txt", std::nullopt}}}};
+    }};
 
-INSTANTIATE_TEST_SUITE_P(
-    Delete, Dialogue,
-    ::testing::Values(
-        Case{.situation = "delete_removes_all_duplicates_keeps_order",
-             .run = {.member = "recfile", .input = "4\n7\n2\n5\n", .files = {{"student.txt", ann + bob + amy + bob}}},
-             .out = chose + delete_prompt + deleted + chose + header + bob_line + bob_line + leave,
-             .after = {{"student.txt", bob + bob}, {"TempFile.txt", bob + bob}}},
-        Case{.situation = "delete_without_match_keeps_content",
-             .run = {.member = "recfile",
-                     .input = "4\n99\n5\n",
-                     .files = {{"student.txt", ann + bob}, {"TempFile.txt", "old"}}},
-             .out = chose + delete_prompt + deleted + leave,
-             .after = {{"student.txt", ann + bob}, {"TempFile.txt", ann + bob}}},
-        Case{.situation = "delete_last_record_empties_both",
-             .run = {.member = "recfile", .input = "4\n3\n5\n", .files = {{"student.txt", bob}}},
-             .out = chose + delete_prompt + deleted + leave,
-             .after = {{"student.txt", ""}, {"TempFile.txt", ""}}},
-        Case{.situation = "delete_before_file_exists_as_on_empty_file",
-             .run = {.member = "recfile", .input = "4\n3\n5\n"},
-             .out = chose + delete_prompt + deleted + leave,
-             .after = {{"student.txt", ""}, {"TempFile.txt", ""}}}),
-    CaseName{});
+const dialogue::Tests delete_tests{
+    "Delete", [] {
+        return dialogue::Table{
+            Case{.situation = "delete_removes_all_duplicates_keeps_order",
+                 .run = {.member = "recfile",
+                         .input = "4\n7\n2\n5\n",
+                         .files = {{"student.txt", ann + bob + amy + bob}}},
+                 .out = chose + delete_prompt + deleted + chose + header + bob_line + bob_line + leave,
+                 .after = {{"student.txt", bob + bob}, {"TempFile.txt", bob + bob}}},
+            Case{.situation = "delete_without_match_keeps_content",
+                 .run = {.member = "recfile",
+                         .input = "4\n99\n5\n",
+                         .files = {{"student.txt", ann + bob}, {"TempFile.txt", "old"}}},
+                 .out = chose + delete_prompt + deleted + leave,
+                 .after = {{"student.txt", ann + bob}, {"TempFile.txt", ann + bob}}},
+            Case{.situation = "delete_last_record_empties_both",
+                 .run = {.member = "recfile", .input = "4\n3\n5\n", .files = {{"student.txt", bob}}},
+                 .out = chose + delete_prompt + deleted + leave,
+                 .after = {{"student.txt", ""}, {"TempFile.txt", ""}}},
+            Case{.situation = "delete_before_file_exists_as_on_empty_file",
+                 .run = {.member = "recfile", .input = "4\n3\n5\n"},
+                 .out = chose + delete_prompt + deleted + leave,
+                 .after = {{"student.txt", ""}, {"TempFile.txt", ""}}}};
+    }};
 
 // A deletion whose copy cannot be made complete leaves student.txt as it was,
 // reports the failure and brings the menu back.
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, Dialogue,
-    ::testing::Values(Case{.situation = "temp_file_cannot_be_created_nothing_lost",
-                           .run = {.member = "recfile",
-                                   .input = "4\n7\n2\n5\n",
-                                   .files = {{"student.txt", ann + bob + amy}},
-                                   .dirs = {"TempFile.txt"}},
-                           .out = chose + delete_prompt + chose + header + ann_line + bob_line + amy_line + leave,
-                           .err = "cannot create TempFile.txt",
-                           .after = {{"student.txt", ann + bob + amy}}},
-                      Case{.situation = "student_file_unreadable_delete_refused",
-                           .run = {.member = "recfile", .input = "4\n7\n5\n", .dirs = {"student.txt"}},
-                           .out = chose + delete_prompt + leave,
-                           .err = "cannot read student.txt"},
-                      Case{.situation = "student_file_unwritable_insert_refused_menu_back",
-                           .run = {.member = "recfile", .input = "1\n2\n5\n", .dirs = {"student.txt"}},
-                           .out = chose + chose + header + leave,
-                           .err = "cannot open student.txt"}),
-    CaseName{});
+const dialogue::Tests faults{
+    "Faults", [] {
+        return dialogue::Table{
+            Case{.situation = "temp_file_cannot_be_created_nothing_lost",
+                 .run = {.member = "recfile",
+                         .input = "4\n7\n2\n5\n",
+                         .files = {{"student.txt", ann + bob + amy}},
+                         .dirs = {"TempFile.txt"}},
+                 .out = chose + delete_prompt + chose + header + ann_line + bob_line + amy_line + leave,
+                 .err = "cannot create TempFile.txt",
+                 .after = {{"student.txt", ann + bob + amy}}},
+            Case{.situation = "student_file_unreadable_delete_refused",
+                 .run = {.member = "recfile", .input = "4\n7\n5\n", .dirs = {"student.txt"}},
+                 .out = chose + delete_prompt + leave,
+                 .err = "cannot read student.txt"},
+            Case{.situation = "student_file_unwritable_insert_refused_menu_back",
+                 .run = {.member = "recfile", .input = "1\n2\n5\n", .dirs = {"student.txt"}},
+                 .out = chose + chose + header + leave,
+                 .err = "cannot open student.txt"}};
+    }};
 
 // Records with the roll numbers 1 to n, and a record typed in a fresh run.
 std::string numbered(int n) {
@@ -229,40 +232,41 @@ const std::string fresh_found =
 // A full disk (a file-size limit) or a damaged file: an insert adds one whole record or
 // nothing, and a deletion replaces student.txt whole or not at all.
 
-INSTANTIATE_TEST_SUITE_P(FullDiskAndDamage, Dialogue,
-                         ::testing::Values(Case{.situation = "insert_cut_by_full_disk_leaves_file_as_it_was",
-                                                .run = {.member = "recfile",
-                                                        .input = insert_fresh + "5\n",
-                                                        .files = {{"student.txt", thirteen}},
-                                                        .file_size_limit = 1024},
-                                                .out = chose + insert_prompts + leave,
-                                                .err = "cannot write student.txt; the record was not inserted",
-                                                .after = {{"student.txt", thirteen}}},
-                                           Case{.situation = "delete_cut_by_full_disk_leaves_file_as_it_was",
-                                                .run = {.member = "recfile",
-                                                        .input = "4\n1\n5\n",
-                                                        .files = {{"student.txt", thirteen}},
-                                                        .file_size_limit = 500},
-                                                .out = chose + delete_prompt + leave,
-                                                .err = "cannot write TempFile.txt",
-                                                .after = {{"student.txt", thirteen}}},
-                                           Case{.situation = "insert_after_partial_record_is_found",
-                                                .run = {.member = "recfile",
-                                                        .input = insert_fresh + "3\n100\n2\n5\n",
-                                                        .files = {{"student.txt", ann + bob + amy.substr(0, 40)}}},
-                                                .out = chose + insert_prompts + chose + search_prompt + fresh_found +
-                                                       chose + header + ann_line + bob_line + fresh_line + leave,
-                                                .after = {{"student.txt", ann + bob + fresh}}},
-                                           Case{.situation = "replacement_cannot_be_created_nothing_lost",
-                                                .run = {.member = "recfile",
-                                                        .input = "4\n7\n2\n5\n",
-                                                        .files = {{"student.txt", ann + bob + amy}},
-                                                        .dirs = {"student.txt.new"}},
-                                                .out = chose + delete_prompt + chose + header + ann_line + bob_line +
-                                                       amy_line + leave,
-                                                .err = "cannot create student.txt.new",
-                                                .after = {{"student.txt", ann + bob + amy}, {"TempFile.txt", bob}}}),
-                         CaseName{});
+const dialogue::Tests full_disk_and_damage{
+    "FullDiskAndDamage", [] {
+        return dialogue::Table{
+            Case{.situation = "insert_cut_by_full_disk_leaves_file_as_it_was",
+                 .run = {.member = "recfile",
+                         .input = insert_fresh + "5\n",
+                         .files = {{"student.txt", thirteen}},
+                         .file_size_limit = 1024},
+                 .out = chose + insert_prompts + leave,
+                 .err = "cannot write student.txt; the record was not inserted",
+                 .after = {{"student.txt", thirteen}}},
+            Case{.situation = "delete_cut_by_full_disk_leaves_file_as_it_was",
+                 .run = {.member = "recfile",
+                         .input = "4\n1\n5\n",
+                         .files = {{"student.txt", thirteen}},
+                         .file_size_limit = 500},
+                 .out = chose + delete_prompt + leave,
+                 .err = "cannot write TempFile.txt",
+                 .after = {{"student.txt", thirteen}}},
+            Case{.situation = "insert_after_partial_record_is_found",
+                 .run = {.member = "recfile",
+                         .input = insert_fresh + "3\n100\n2\n5\n",
+                         .files = {{"student.txt", ann + bob + amy.substr(0, 40)}}},
+                 .out = chose + insert_prompts + chose + search_prompt + fresh_found + chose + header + ann_line +
+                        bob_line + fresh_line + leave,
+                 .after = {{"student.txt", ann + bob + fresh}}},
+            Case{.situation = "replacement_cannot_be_created_nothing_lost",
+                 .run = {.member = "recfile",
+                         .input = "4\n7\n2\n5\n",
+                         .files = {{"student.txt", ann + bob + amy}},
+                         .dirs = {"student.txt.new"}},
+                 .out = chose + delete_prompt + chose + header + ann_line + bob_line + amy_line + leave,
+                 .err = "cannot create student.txt.new",
+                 .after = {{"student.txt", ann + bob + amy}, {"TempFile.txt", bob}}}};
+    }};
 
 // After an insert that the full disk cut short, the next insert lies on the record
 // boundary: a search finds it and the display shows it.
@@ -282,34 +286,34 @@ TEST(RecfileFullDisk, NextInsertIsFound) {
 }
 
 // Input the dialogue cannot take inside an operation: stderr, status 1, output stops.
-INSTANTIATE_TEST_SUITE_P(
-    Refused, Dialogue,
-    ::testing::Values(
-        Case{.situation = "end_of_input_inside_insert",
-             .run = {.member = "recfile", .input = "1\n5\nAl\n", .files = {{"student.txt", bob}}},
-             .out = chose + "Enter the Roll no   :Enter the Name      :Enter the Surname      :",
-             .status = 1,
-             .err = "expected a word",
-             .after = {{"student.txt", bob}}},
-        Case{.situation = "mark_not_a_number",
-             .run = {.member = "recfile", .input = "1\n5\nAl\nBe\n1\nabc\n", .files = {{"student.txt", bob}}},
-             .out = chose + "Enter the Roll no   :Enter the Name      :Enter the Surname      :"
-                            "Enter the mark pecentage in physics     :Enter the mark pecentage in chemistry     :",
-             .status = 1,
-             .err = "expected a number",
-             .after = {{"student.txt", bob}}},
-        Case{.situation = "roll_number_out_of_range_in_search",
-             .run = {.member = "recfile", .input = "3\n2147483648\n"},
-             .out = chose + search_prompt,
-             .status = 1,
-             .err = "expected a whole number"},
-        Case{.situation = "end_of_input_at_delete_prompt",
-             .run = {.member = "recfile", .input = "4\n", .files = {{"student.txt", bob}}},
-             .out = chose + delete_prompt,
-             .status = 1,
-             .err = "expected a whole number",
-             .after = {{"student.txt", bob}, {"TempFile.txt", std::nullopt}}}),
-    CaseName{});
+const dialogue::Tests refused{
+    "Refused", [] {
+        return dialogue::Table{
+            Case{.situation = "end_of_input_inside_insert",
+                 .run = {.member = "recfile", .input = "1\n5\nAl\n", .files = {{"student.txt", bob}}},
+                 .out = chose + "Enter the Roll no   :Enter the Name      :Enter the Surname      :",
+                 .status = 1,
+                 .err = "expected a word",
+                 .after = {{"student.txt", bob}}},
+            Case{.situation = "mark_not_a_number",
+                 .run = {.member = "recfile", .input = "1\n5\nAl\nBe\n1\nabc\n", .files = {{"student.txt", bob}}},
+                 .out = chose + "Enter the Roll no   :Enter the Name      :Enter the Surname      :"
+                                "Enter the mark pecentage in physics     :Enter the mark pecentage in chemistry     :",
+                 .status = 1,
+                 .err = "expected a number",
+                 .after = {{"student.txt", bob}}},
+            Case{.situation = "roll_number_out_of_range_in_search",
+                 .run = {.member = "recfile", .input = "3\n2147483648\n"},
+                 .out = chose + search_prompt,
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "end_of_input_at_delete_prompt",
+                 .run = {.member = "recfile", .input = "4\n", .files = {{"student.txt", bob}}},
+                 .out = chose + delete_prompt,
+                 .status = 1,
+                 .err = "expected a whole number",
+                 .after = {{"student.txt", bob}, {"TempFile.txt", std::nullopt}}}};
+    }};
 
 // One directory over several runs: what one run writes, the next reads back.
 TEST(RecfileSession, FilesCarryAcrossRuns) {

@@ -1,6 +1,4 @@
 // Dialogues of the distance-from-a-u-alpha-and-t family.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -9,8 +7,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // How a member computes its result from a, u, alpha and t.
 enum class Formula {
@@ -115,35 +111,36 @@ std::vector<Case> results() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, Dialogue, ::testing::ValuesIn(results()), CaseName{});
+const dialogue::Tests results_tests{"Results", results};
 
 // Input the dialogue cannot take: one line on standard error, status 1, output stops there.
-INSTANTIATE_TEST_SUITE_P(Refused, Dialogue,
-                         ::testing::Values(Case{.situation = "letters_for_alpha",
-                                                .run = {.member = "distance03", .input = "1 2 x 4\n"},
-                                                .out = "Enter the values of a,u,alpha,t:",
-                                                .status = 1,
-                                                .err = "expected a number"},
-                                           Case{.situation = "input_ends_before_t",
-                                                .run = {.member = "distance10", .input = "1 2 3\n"},
-                                                .out = "Enter the value of a,u,alpha:\nEnter the value of t:\n",
-                                                .status = 1,
-                                                .err = "expected a number, found the end of input"},
-                                           Case{.situation = "too_big_for_float",
-                                                .run = {.member = "distance04", .input = "1 2 3\n1e39\n"},
-                                                .out = "Enter values of a, u, alpha in order.\nEnter the time.\n",
-                                                .status = 1,
-                                                .err = "expected a number of a representable size"},
-                                           Case{.situation = "point_in_a_whole_number",
-                                                .run = {.member = "distance06", .input = "1.5 2 3\n4\n"},
-                                                .out = "enter value of  a, u, alpha:\n",
-                                                .status = 1,
-                                                .err = "expected a whole number"},
-                                           Case{.situation = "too_big_for_int",
-                                                .run = {.member = "distance07", .input = "1 2 3000000000\n"},
-                                                .out = "Enter values of a,u,alpha in order : ",
-                                                .status = 1,
-                                                .err = "expected a whole number from -2147483648 to 2147483647"}),
-                         CaseName{});
+const dialogue::Tests refused{"Refused", [] {
+                                  return dialogue::Table{
+                                      Case{.situation = "letters_for_alpha",
+                                           .run = {.member = "distance03", .input = "1 2 x 4\n"},
+                                           .out = "Enter the values of a,u,alpha,t:",
+                                           .status = 1,
+                                           .err = "expected a number"},
+                                      Case{.situation = "input_ends_before_t",
+                                           .run = {.member = "distance10", .input = "1 2 3\n"},
+                                           .out = "Enter the value of a,u,alpha:\nEnter the value of t:\n",
+                                           .status = 1,
+                                           .err = "expected a number, found the end of input"},
+                                      Case{.situation = "too_big_for_float",
+                                           .run = {.member = "distance04", .input = "1 2 3\n1e39\n"},
+                                           .out = "Enter values of a, u, alpha in order.\nEnter the time.\n",
+                                           .status = 1,
+                                           .err = "expected a number of a representable size"},
+                                      Case{.situation = "point_in_a_whole_number",
+                                           .run = {.member = "distance06", .input = "1.5 2 3\n4\n"},
+                                           .out = "enter value of  a, u, alpha:\n",
+                                           .status = 1,
+                                           .err = "expected a whole number"},
+                                      Case{.situation = "too_big_for_int",
+                                           .run = {.member = "distance07", .input = "1 2 3000000000\n"},
+                                           .out = "Enter values of a,u,alpha in order : ",
+                                           .status = 1,
+                                           .err = "expected a whole number from -2147483648 to 2147483647"}};
+                              }};
 
 }  // namespace

@@ -1,6 +1,4 @@
 // Dialogues of the total-and-percentage-of-five-marks family.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -9,8 +7,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 using dialogue::fill;
 
 // Five marks typed one per line, with what they come to in each way of computing.
@@ -156,12 +152,13 @@ std::vector<Case> results() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, Dialogue, ::testing::ValuesIn(results()), CaseName{});
+const dialogue::Tests results_tests{"Results", results};
 
 // marks03 checks each mark: one outside 0 to 50, wherever it stands, ends the run with
 // status 0 and nothing after the prompt line.
-INSTANTIATE_TEST_SUITE_P(MarkChecked, Dialogue,
-                         ::testing::Values(Case{.situation = "first_mark_51",
+const dialogue::Tests mark_checked{"MarkChecked", [] {
+                                       return dialogue::Table{
+                                           Case{.situation = "first_mark_51",
                                                 .run = {.member = "marks03", .input = "51 40 40 40 40\n"},
                                                 .out = marks03_prompt},
                                            Case{.situation = "last_mark_minus_one",
@@ -169,49 +166,49 @@ INSTANTIATE_TEST_SUITE_P(MarkChecked, Dialogue,
                                                 .out = marks03_prompt},
                                            Case{.situation = "middle_mark_far_out",
                                                 .run = {.member = "marks03", .input = "40 40 -2147483648 40 40\n"},
-                                                .out = marks03_prompt}),
-                         CaseName{});
+                                                .out = marks03_prompt}};
+                                   }};
 
 // Input the dialogue cannot take: one line on standard error, status 1, output stops there.
-INSTANTIATE_TEST_SUITE_P(
-    Refused, Dialogue,
-    ::testing::Values(
-        Case{.situation = "letters_for_physics",
-             .run = {.member = "marks01", .input = "45\n41\nforty\n"},
-             .out = "Enter marks for English : Enter marks for Mathematics : Enter marks for Physics : ",
-             .status = 1,
-             .err = "expected a number"},
-        Case{.situation = "input_ends_after_three",
-             .run = {.member = "marks02", .input = "45 41 40\n"},
-             .out = "Enter the marks of Eng,Mat,Phy,Chem,CS\n:",
-             .status = 1,
-             .err = "expected a number, found the end of input"},
-        Case{.situation = "too_big_for_float",
-             .run = {.member = "marks09", .input = "45 41 1e39 43 43\n"},
-             .out = "Enter your marks in English, Maths, Physics, Chemistry and Computer Science in order.\n",
-             .status = 1,
-             .err = "expected a number of a representable size"},
-        // A whole-number read stops at the point, and the next read meets it.
-        Case{.situation = "point_in_a_whole_mark",
-             .run = {.member = "marks04", .input = "45.5\n41\n"},
-             .out = "Enter the English Marks\nEnter the Mathematics Marks\n",
-             .status = 1,
-             .err = "expected a whole number"},
-        Case{.situation = "read_before_checked",
-             .run = {.member = "marks03", .input = "51 x\n"},
-             .out = marks03_prompt,
-             .status = 1,
-             .err = "expected a whole number"},
-        Case{.situation = "too_big_for_int",
-             .run = {.member = "marks08", .input = "2147483648\n"},
-             .out = "enter the marks\nEnglish:",
-             .status = 1,
-             .err = "expected a whole number from -2147483648 to 2147483647"},
-        Case{.situation = "nothing_typed",
-             .run = {.member = "marks10", .input = ""},
-             .out = "Enter the values of Eng,Maths,Phy,Che,CS:",
-             .status = 1,
-             .err = "found the end of input"}),
-    CaseName{});
+const dialogue::Tests refused_tests{
+    "Refused", [] {
+        return dialogue::Table{
+            Case{.situation = "letters_for_physics",
+                 .run = {.member = "marks01", .input = "45\n41\nforty\n"},
+                 .out = "Enter marks for English : Enter marks for Mathematics : Enter marks for Physics : ",
+                 .status = 1,
+                 .err = "expected a number"},
+            Case{.situation = "input_ends_after_three",
+                 .run = {.member = "marks02", .input = "45 41 40\n"},
+                 .out = "Enter the marks of Eng,Mat,Phy,Chem,CS\n:",
+                 .status = 1,
+                 .err = "expected a number, found the end of input"},
+            Case{.situation = "too_big_for_float",
+                 .run = {.member = "marks09", .input = "45 41 1e39 43 43\n"},
+                 .out = "Enter your marks in English, Maths, Physics, Chemistry and Computer Science in order.\n",
+                 .status = 1,
+                 .err = "expected a number of a representable size"},
+            // A whole-number read stops at the point, and the next read meets it.
+            Case{.situation = "point_in_a_whole_mark",
+                 .run = {.member = "marks04", .input = "45.5\n41\n"},
+                 .out = "Enter the English Marks\nEnter the Mathematics Marks\n",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "read_before_checked",
+                 .run = {.member = "marks03", .input = "51 x\n"},
+                 .out = marks03_prompt,
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "too_big_for_int",
+                 .run = {.member = "marks08", .input = "2147483648\n"},
+                 .out = "enter the marks\nEnglish:",
+                 .status = 1,
+                 .err = "expected a whole number from -2147483648 to 2147483647"},
+            Case{.situation = "nothing_typed",
+                 .run = {.member = "marks10", .input = ""},
+                 .out = "Enter the values of Eng,Maths,Phy,Che,CS:",
+                 .status = 1,
+                 .err = "found the end of input"}};
+    }};
 
 }  // namespace

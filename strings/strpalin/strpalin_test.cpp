@@ -1,6 +1,4 @@
 // Dialogues of the string-palindrome family.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -9,8 +7,6 @@
 namespace {
 
 using dialogue::Case;
-using dialogue::CaseName;
-using dialogue::Dialogue;
 
 // What a member prints for a word it read, given the verdict.
 struct Member {
@@ -60,96 +56,97 @@ std::vector<Case> every_member_every_word() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, Dialogue, ::testing::ValuesIn(every_member_every_word()), CaseName{});
+const dialogue::Tests words_tests{"Words", every_member_every_word};
 
 const std::string p01 = "Enter the string: ";
 const std::string x39 = std::string(19, 'x') + "q" + std::string(19, 'x');
 
 // strpalin01 reads the whole line, blanks included, and takes an empty line; the word
 // members read only the first word and wait past blank lines for one.
-INSTANTIATE_TEST_SUITE_P(LinesAndWords, Dialogue,
-                         ::testing::Values(Case{.situation = "line_with_blank",
-                                                .run = {.member = "strpalin01", .input = "nurses run\n"},
-                                                .out = out01("nurses run", false)},
-                                           Case{.situation = "blank_keeps_symmetry",
-                                                .run = {.member = "strpalin01", .input = "ab ba\n"},
-                                                .out = out01("ab ba", true)},
-                                           Case{.situation = "empty_line",
-                                                .run = {.member = "strpalin01", .input = "\n"},
-                                                .out = out01("", true)},
-                                           Case{.situation = "last_line_without_newline",
-                                                .run = {.member = "strpalin01", .input = "abba"},
-                                                .out = out01("abba", true)},
-                                           Case{.situation = "first_word_only",
-                                                .run = {.member = "strpalin02", .input = "nurses run\n"},
-                                                .out = out02("nurses", false)},
-                                           Case{.situation = "after_blank_lines",
-                                                .run = {.member = "strpalin03", .input = "\n\n  level\n"},
-                                                .out = out03("level", true)},
-                                           Case{.situation = "first_word_only",
-                                                .run = {.member = "strpalin04", .input = "abba cd\n"},
-                                                .out = out04("abba", true)}),
-                         CaseName{});
+const dialogue::Tests lines_and_words{
+    "LinesAndWords", [] {
+        return dialogue::Table{
+            Case{.situation = "line_with_blank",
+                 .run = {.member = "strpalin01", .input = "nurses run\n"},
+                 .out = out01("nurses run", false)},
+            Case{.situation = "blank_keeps_symmetry",
+                 .run = {.member = "strpalin01", .input = "ab ba\n"},
+                 .out = out01("ab ba", true)},
+            Case{.situation = "empty_line", .run = {.member = "strpalin01", .input = "\n"}, .out = out01("", true)},
+            Case{.situation = "last_line_without_newline",
+                 .run = {.member = "strpalin01", .input = "abba"},
+                 .out = out01("abba", true)},
+            Case{.situation = "first_word_only",
+                 .run = {.member = "strpalin02", .input = "nurses run\n"},
+                 .out = out02("nurses", false)},
+            Case{.situation = "after_blank_lines",
+                 .run = {.member = "strpalin03", .input = "\n\n  level\n"},
+                 .out = out03("level", true)},
+            Case{.situation = "first_word_only",
+                 .run = {.member = "strpalin04", .input = "abba cd\n"},
+                 .out = out04("abba", true)}};
+    }};
 
 // The fields hold 39, 99, 99 and 19 characters: the full length is taken, one more is
 // refused naming the limit, with nothing printed after the prompt.
-INSTANTIATE_TEST_SUITE_P(Limits, Dialogue,
-                         ::testing::Values(Case{.situation = "39_characters",
-                                                .run = {.member = "strpalin01", .input = x39 + "\n"},
-                                                .out = out01(x39, true)},
-                                           Case{.situation = "40_refused",
-                                                .run = {.member = "strpalin01", .input = x39 + "y\n"},
-                                                .out = p01,
-                                                .status = 1,
-                                                .err = "line of at most 39 characters"},
-                                           Case{.situation = "99_characters",
-                                                .run = {.member = "strpalin02", .input = std::string(99, 'a')},
-                                                .out = out02(std::string(99, 'a'), true)},
-                                           Case{.situation = "100_refused",
-                                                .run = {.member = "strpalin02", .input = std::string(100, 'a')},
-                                                .out = "Enter the string\n",
-                                                .status = 1,
-                                                .err = "word of at most 99 characters"},
-                                           Case{.situation = "99_characters",
-                                                .run = {.member = "strpalin03", .input = std::string(98, 'a') + "b"},
-                                                .out = out03(std::string(98, 'a') + "b", false)},
-                                           Case{.situation = "100_refused",
-                                                .run = {.member = "strpalin03", .input = std::string(100, 'a')},
-                                                .out = "enter a string \n",
-                                                .status = 1,
-                                                .err = "word of at most 99 characters"},
-                                           Case{.situation = "19_characters",
-                                                .run = {.member = "strpalin04", .input = std::string(19, 'k')},
-                                                .out = out04(std::string(19, 'k'), true)},
-                                           Case{.situation = "20_refused",
-                                                .run = {.member = "strpalin04", .input = std::string(20, 'k')},
-                                                .out = "Enter a string : ",
-                                                .status = 1,
-                                                .err = "word of at most 19 characters"}),
-                         CaseName{});
+const dialogue::Tests limits{"Limits", [] {
+                                 return dialogue::Table{
+                                     Case{.situation = "39_characters",
+                                          .run = {.member = "strpalin01", .input = x39 + "\n"},
+                                          .out = out01(x39, true)},
+                                     Case{.situation = "40_refused",
+                                          .run = {.member = "strpalin01", .input = x39 + "y\n"},
+                                          .out = p01,
+                                          .status = 1,
+                                          .err = "line of at most 39 characters"},
+                                     Case{.situation = "99_characters",
+                                          .run = {.member = "strpalin02", .input = std::string(99, 'a')},
+                                          .out = out02(std::string(99, 'a'), true)},
+                                     Case{.situation = "100_refused",
+                                          .run = {.member = "strpalin02", .input = std::string(100, 'a')},
+                                          .out = "Enter the string\n",
+                                          .status = 1,
+                                          .err = "word of at most 99 characters"},
+                                     Case{.situation = "99_characters",
+                                          .run = {.member = "strpalin03", .input = std::string(98, 'a') + "b"},
+                                          .out = out03(std::string(98, 'a') + "b", false)},
+                                     Case{.situation = "100_refused",
+                                          .run = {.member = "strpalin03", .input = std::string(100, 'a')},
+                                          .out = "enter a string \n",
+                                          .status = 1,
+                                          .err = "word of at most 99 characters"},
+                                     Case{.situation = "19_characters",
+                                          .run = {.member = "strpalin04", .input = std::string(19, 'k')},
+                                          .out = out04(std::string(19, 'k'), true)},
+                                     Case{.situation = "20_refused",
+                                          .run = {.member = "strpalin04", .input = std::string(20, 'k')},
+                                          .out = "Enter a string : ",
+                                          .status = 1,
+                                          .err = "word of at most 19 characters"}};
+                             }};
 
 // No input at all: the read fails, the prompt stays.
-INSTANTIATE_TEST_SUITE_P(EndOfInput, Dialogue,
-                         ::testing::Values(Case{.situation = "no_line",
-                                                .run = {.member = "strpalin01", .input = ""},
-                                                .out = p01,
-                                                .status = 1,
-                                                .err = "found the end of input"},
-                                           Case{.situation = "no_word",
-                                                .run = {.member = "strpalin02", .input = ""},
-                                                .out = "Enter the string\n",
-                                                .status = 1,
-                                                .err = "found the end of input"},
-                                           Case{.situation = "only_blanks",
-                                                .run = {.member = "strpalin03", .input = " \n\n"},
-                                                .out = "enter a string \n",
-                                                .status = 1,
-                                                .err = "found the end of input"},
-                                           Case{.situation = "no_word",
-                                                .run = {.member = "strpalin04", .input = ""},
-                                                .out = "Enter a string : ",
-                                                .status = 1,
-                                                .err = "found the end of input"}),
-                         CaseName{});
+const dialogue::Tests end_of_input{"EndOfInput", [] {
+                                       return dialogue::Table{Case{.situation = "no_line",
+                                                                   .run = {.member = "strpalin01", .input = ""},
+                                                                   .out = p01,
+                                                                   .status = 1,
+                                                                   .err = "found the end of input"},
+                                                              Case{.situation = "no_word",
+                                                                   .run = {.member = "strpalin02", .input = ""},
+                                                                   .out = "Enter the string\n",
+                                                                   .status = 1,
+                                                                   .err = "found the end of input"},
+                                                              Case{.situation = "only_blanks",
+                                                                   .run = {.member = "strpalin03", .input = " \n\n"},
+                                                                   .out = "enter a string \n",
+                                                                   .status = 1,
+                                                                   .err = "found the end of input"},
+                                                              Case{.situation = "no_word",
+                                                                   .run = {.member = "strpalin04", .input = ""},
+                                                                   .out = "Enter a string : ",
+                                                                   .status = 1,
+                                                                   .err = "found the end of input"}};
+                                   }};
 
 }  // namespace
