@@ -1,8 +1,8 @@
 // Dialogue tests: "the session of member M on input I" as one table row, checked byte
 // for byte. Every family's tests are named tables of `Case`s:
 //
-//     Table factorials() { ... }
-//     const Tests values{"Values", factorials};
+//     std::vector<Case> factorials() { ... }
+//     const dialogue::Tests values_tests{"Values", factorials};
 //
 // A case names its member and situation; its test is called <table>.<member>_<situation>
 // (Values.fact01_five). A family's test file needs nothing of GoogleTest for this: the

@@ -1,17 +1,11 @@
 #include "page.hpp"
 
 #include <cctype>
-#include <sstream>
+
+#include "session.hpp"
 
 namespace page {
 namespace {
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 std::string trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");

@@ -97,14 +97,12 @@ std::vector<Case> table_cases() {
     return cases;
 }
 
-const dialogue::Tests table{"Table", table_cases};
+const dialogue::Tests table_tests{"Table", table_cases};
 
 // common09 echoes its sizes and both arrays before its own reports, which run together.
 const std::string h09 = "Enter the values of m,n:\n";
-const dialogue::Tests echo_both{
-    "EchoBoth", [] {
-        return dialogue::Table{
-            Case{.situation = "repeats",
+std::vector<Case> echo_both() {
+    return {Case{.situation = "repeats",
                  .run = {.member = "common09", .input = "4 3\n1 2 2 3\n2 2 4\n"},
                  .out = h09 + "value of m=4\nvalue of n=3\n1,2,2,3,2,2,4,common element: 2common element: 2"},
             Case{.situation = "in_order_of_a",
@@ -116,93 +114,94 @@ const dialogue::Tests echo_both{
             Case{.situation = "empty_arrays",
                  .run = {.member = "common09", .input = "0 0\n"},
                  .out = h09 + "value of m=0\nvalue of n=0\n"}};
-    }};
+}
+const dialogue::Tests echo_both_tests{"EchoBoth", echo_both};
 
 // common08 stores one value per matching pair: fifty equal values in each array make
 // 2500 pairs, and each element of A is still printed once.
-const dialogue::Tests every_pair_stored{
-    "EveryPairStored", [] {
-        return dialogue::Table{Case{
-            .situation = "fifty_equal_values_each",
-            .run = {.member = "common08", .input = "50\n50\n" + dialogue::repeat("7 ", 100) + "\n"},
-            .out = "m:n:enter the values of first array:enter the values of second array:the common elements are:" +
-                   dialogue::repeat("7", 50) + "\n"}};
-    }};
+std::vector<Case> every_pair_stored() {
+    return {
+        Case{.situation = "fifty_equal_values_each",
+             .run = {.member = "common08", .input = "50\n50\n" + dialogue::repeat("7 ", 100) + "\n"},
+             .out = "m:n:enter the values of first array:enter the values of second array:the common elements are:" +
+                    dialogue::repeat("7", 50) + "\n"}};
+}
+const dialogue::Tests every_pair_stored_tests{"EveryPairStored", every_pair_stored};
 
 // Sizes beyond the arrays, and input the dialogue cannot take.
-const dialogue::Tests refused{"Refused", [] {
-                                  return dialogue::Table{
-                                      Case{.situation = "n_above_capacity",
-                                           .run = {.member = "common01", .input = "3 51\n"},
-                                           .out = "Enter the number of elements in A and B:",
-                                           .status = 1,
-                                           .err = "n must be from 0 to 50"},
-                                      Case{.situation = "m_above_capacity",
-                                           .run = {.member = "common02", .input = "101 1\n"},
-                                           .out = "enter m,n \n",
-                                           .status = 1,
-                                           .err = "m must be from 0 to 100"},
-                                      Case{.situation = "m_above_capacity",
-                                           .run = {.member = "common04", .input = "11\n"},
-                                           .out = "Enter m =",
-                                           .status = 1,
-                                           .err = "m must be from 0 to 10"},
-                                      Case{.situation = "negative_n",
-                                           .run = {.member = "common04", .input = "2\n-1\n"},
-                                           .out = "Enter m =Enter n =",
-                                           .status = 1,
-                                           .err = "n must be from 0 to 10"},
-                                      Case{.situation = "m_above_capacity",
-                                           .run = {.member = "common07", .input = "51 1\n"},
-                                           .out = "Enter m,n:\n",
-                                           .status = 1,
-                                           .err = "m must be from 0 to 50"},
-                                      Case{.situation = "n_above_capacity",
-                                           .run = {.member = "common08", .input = "50\n51\n"},
-                                           .out = "m:n:",
-                                           .status = 1,
-                                           .err = "n must be from 0 to 50"},
-                                      Case{.situation = "n_above_capacity",
-                                           .run = {.member = "common10", .input = "10\n11\n"},
-                                           .out = "Enter array1 size:Enter array2 size:",
-                                           .status = 1,
-                                           .err = "n must be from 0 to 10"},
-                                      Case{.situation = "negative_m",
-                                           .run = {.member = "common03", .input = "-1 2\n"},
-                                           .out = "Enter the number of integers in A and B in order\n",
-                                           .status = 1,
-                                           .err = "m must be from 0 to 1000000"},
-                                      Case{.situation = "n_above_limit",
-                                           .run = {.member = "common05", .input = "1 1000001\n"},
-                                           .out = "enter m= and n=\n",
-                                           .status = 1,
-                                           .err = "n must be from 0 to 1000000"},
-                                      Case{.situation = "negative_n",
-                                           .run = {.member = "common06", .input = "1 -5\n"},
-                                           .out = "",
-                                           .status = 1,
-                                           .err = "n must be from 0 to 1000000"},
-                                      Case{.situation = "negative_m",
-                                           .run = {.member = "common09", .input = "-3 2\n"},
-                                           .out = h09,
-                                           .status = 1,
-                                           .err = "m must be from 0 to 1000000"},
-                                      Case{.situation = "end_of_input_in_b",
-                                           .run = {.member = "common02", .input = "2 2\n1 2\n3"},
-                                           .out = "enter m,n \nenter the elements of a \n1 2 "
-                                                  "enter the elements of b \n",
-                                           .status = 1,
-                                           .err = "expected a whole number, found the end of input"},
-                                      Case{.situation = "letters_in_b",
-                                           .run = {.member = "common09", .input = "1 2\n4\n5 x\n"},
-                                           .out = h09 + "value of m=1\nvalue of n=2\n4,5,",
-                                           .status = 1,
-                                           .err = "expected a whole number"},
-                                      Case{.situation = "letters_for_size",
-                                           .run = {.member = "common06", .input = "m n\n"},
-                                           .out = "",
-                                           .status = 1,
-                                           .err = "expected a whole number"}};
-                              }};
+std::vector<Case> refused() {
+    return {Case{.situation = "n_above_capacity",
+                 .run = {.member = "common01", .input = "3 51\n"},
+                 .out = "Enter the number of elements in A and B:",
+                 .status = 1,
+                 .err = "n must be from 0 to 50"},
+            Case{.situation = "m_above_capacity",
+                 .run = {.member = "common02", .input = "101 1\n"},
+                 .out = "enter m,n \n",
+                 .status = 1,
+                 .err = "m must be from 0 to 100"},
+            Case{.situation = "m_above_capacity",
+                 .run = {.member = "common04", .input = "11\n"},
+                 .out = "Enter m =",
+                 .status = 1,
+                 .err = "m must be from 0 to 10"},
+            Case{.situation = "negative_n",
+                 .run = {.member = "common04", .input = "2\n-1\n"},
+                 .out = "Enter m =Enter n =",
+                 .status = 1,
+                 .err = "n must be from 0 to 10"},
+            Case{.situation = "m_above_capacity",
+                 .run = {.member = "common07", .input = "51 1\n"},
+                 .out = "Enter m,n:\n",
+                 .status = 1,
+                 .err = "m must be from 0 to 50"},
+            Case{.situation = "n_above_capacity",
+                 .run = {.member = "common08", .input = "50\n51\n"},
+                 .out = "m:n:",
+                 .status = 1,
+                 .err = "n must be from 0 to 50"},
+            Case{.situation = "n_above_capacity",
+                 .run = {.member = "common10", .input = "10\n11\n"},
+                 .out = "Enter array1 size:Enter array2 size:",
+                 .status = 1,
+                 .err = "n must be from 0 to 10"},
+            Case{.situation = "negative_m",
+                 .run = {.member = "common03", .input = "-1 2\n"},
+                 .out = "Enter the number of integers in A and B in order\n",
+                 .status = 1,
+                 .err = "m must be from 0 to 1000000"},
+            Case{.situation = "n_above_limit",
+                 .run = {.member = "common05", .input = "1 1000001\n"},
+                 .out = "enter m= and n=\n",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "negative_n",
+                 .run = {.member = "common06", .input = "1 -5\n"},
+                 .out = "",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "negative_m",
+                 .run = {.member = "common09", .input = "-3 2\n"},
+                 .out = h09,
+                 .status = 1,
+                 .err = "m must be from 0 to 1000000"},
+            Case{.situation = "end_of_input_in_b",
+                 .run = {.member = "common02", .input = "2 2\n1 2\n3"},
+                 .out = "enter m,n \nenter the elements of a \n1 2 "
+                        "enter the elements of b \n",
+                 .status = 1,
+                 .err = "expected a whole number, found the end of input"},
+            Case{.situation = "letters_in_b",
+                 .run = {.member = "common09", .input = "1 2\n4\n5 x\n"},
+                 .out = h09 + "value of m=1\nvalue of n=2\n4,5,",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "letters_for_size",
+                 .run = {.member = "common06", .input = "m n\n"},
+                 .out = "",
+                 .status = 1,
+                 .err = "expected a whole number"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

@@ -81,13 +81,11 @@ std::vector<Case> table_cases() {
     return cases;
 }
 
-const dialogue::Tests table{"Table", table_cases};
+const dialogue::Tests table_tests{"Table", table_cases};
 
 // The terms of n = 5 written out, and the int terms wrapped from F47 on.
-const dialogue::Tests written_tests{
-    "Written", [] {
-        return dialogue::Table{
-            Case{.situation = "five",
+std::vector<Case> written() {
+    return {Case{.situation = "five",
                  .run = {.member = "fibarray07", .input = "5\n"},
                  .out = "enter the size:Fibonacci:0 1 1 2 3 5 \n"},
             Case{.situation = "five_run_together",
@@ -117,26 +115,27 @@ const dialogue::Tests written_tests{
                         "011235813213455891442333776109871597258441816765109461771128657463687502512139319641831781"
                         "151422983204013462692178309352457857028879227465149303522415781739088169632459861023341551"
                         "6558014126791429643349443770140873311349031701836311903297121507348075269767778742049"}};
-    }};
+}
+const dialogue::Tests written_tests{"Written", written};
 
 // Input the dialogue cannot take.
-const dialogue::Tests refused_tests{"Refused", [] {
-                                        return dialogue::Table{
-                                            Case{.situation = "letters",
-                                                 .run = {.member = "fibarray01", .input = "five\n"},
-                                                 .out = "",
-                                                 .status = 1,
-                                                 .err = "expected a whole number"},
-                                            Case{.situation = "end_of_input",
-                                                 .run = {.member = "fibarray07", .input = ""},
-                                                 .out = "enter the size:",
-                                                 .status = 1,
-                                                 .err = "found the end of input"},
-                                            Case{.situation = "too_big_for_int",
-                                                 .run = {.member = "fibarray04", .input = "2147483648\n"},
-                                                 .out = "Enter number:",
-                                                 .status = 1,
-                                                 .err = "expected a whole number from -2147483648 to 2147483647"}};
-                                    }};
+std::vector<Case> refused() {
+    return {Case{.situation = "letters",
+                 .run = {.member = "fibarray01", .input = "five\n"},
+                 .out = "",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "end_of_input",
+                 .run = {.member = "fibarray07", .input = ""},
+                 .out = "enter the size:",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "too_big_for_int",
+                 .run = {.member = "fibarray04", .input = "2147483648\n"},
+                 .out = "Enter number:",
+                 .status = 1,
+                 .err = "expected a whole number from -2147483648 to 2147483647"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

@@ -193,53 +193,53 @@ std::vector<Case> table_cases() {
                              .out = m.prompts + r.results.*m.result});
     return cases;
 }
-const dialogue::Tests table{"Table", table_cases};
+const dialogue::Tests table_tests{"Table", table_cases};
 
 // Full arrays, sizes beyond them, and input the dialogue cannot take.
 const std::string twenty = "20\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n";
-const dialogue::Tests capacity{"Capacity", [] {
-                                   return dialogue::Table{
-                                       Case{.situation = "full_linear_last",
-                                            .run = {.member = "search01", .input = twenty + "20\n1\n"},
-                                            .out = prompts("search01") + s01(20)},
-                                       Case{.situation = "full_binary_last",
-                                            .run = {.member = "search01", .input = twenty + "20\n2\n"},
-                                            .out = prompts("search01") + s01(20)},
-                                       Case{.situation = "n_above_capacity",
-                                            .run = {.member = "search01", .input = "21\n"},
-                                            .out = "Enter the size : ",
-                                            .status = 1,
-                                            .err = "n must be from 0 to 20"},
-                                       Case{.situation = "n_above_capacity",
-                                            .run = {.member = "search02", .input = "51\n"},
-                                            .out = "Enter the size:",
-                                            .status = 1,
-                                            .err = "n must be from 0 to 50"},
-                                       Case{.situation = "negative_n",
-                                            .run = {.member = "search03", .input = "-1\n"},
-                                            .out = "Enter the size:",
-                                            .status = 1,
-                                            .err = "n must be from 0 to 1000000"},
-                                       Case{.situation = "n_above_capacity",
-                                            .run = {.member = "search04", .input = "101\n"},
-                                            .out = "enter the size \n",
-                                            .status = 1,
-                                            .err = "n must be from 0 to 100"},
-                                       Case{.situation = "negative_n",
-                                            .run = {.member = "search05", .input = "-4\n"},
-                                            .out = "Enter number of elements\n",
-                                            .status = 1,
-                                            .err = "n must be from 0 to 1000000"},
-                                       Case{.situation = "choice_missing",
-                                            .run = {.member = "search04", .input = "1\n1\n1\n"},
-                                            .out = prompts("search04"),
-                                            .status = 1,
-                                            .err = "found the end of input"},
-                                       Case{.situation = "letters_for_x",
-                                            .run = {.member = "search03", .input = "2\n1 2\nx\n"},
-                                            .out = "Enter the size:Enter the elements:Enter the Search element:",
-                                            .status = 1,
-                                            .err = "expected a whole number"}};
-                               }};
+std::vector<Case> capacity() {
+    return {Case{.situation = "full_linear_last",
+                 .run = {.member = "search01", .input = twenty + "20\n1\n"},
+                 .out = prompts("search01") + s01(20)},
+            Case{.situation = "full_binary_last",
+                 .run = {.member = "search01", .input = twenty + "20\n2\n"},
+                 .out = prompts("search01") + s01(20)},
+            Case{.situation = "n_above_capacity",
+                 .run = {.member = "search01", .input = "21\n"},
+                 .out = "Enter the size : ",
+                 .status = 1,
+                 .err = "n must be from 0 to 20"},
+            Case{.situation = "n_above_capacity",
+                 .run = {.member = "search02", .input = "51\n"},
+                 .out = "Enter the size:",
+                 .status = 1,
+                 .err = "n must be from 0 to 50"},
+            Case{.situation = "negative_n",
+                 .run = {.member = "search03", .input = "-1\n"},
+                 .out = "Enter the size:",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "n_above_capacity",
+                 .run = {.member = "search04", .input = "101\n"},
+                 .out = "enter the size \n",
+                 .status = 1,
+                 .err = "n must be from 0 to 100"},
+            Case{.situation = "negative_n",
+                 .run = {.member = "search05", .input = "-4\n"},
+                 .out = "Enter number of elements\n",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "choice_missing",
+                 .run = {.member = "search04", .input = "1\n1\n1\n"},
+                 .out = prompts("search04"),
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "letters_for_x",
+                 .run = {.member = "search03", .input = "2\n1 2\nx\n"},
+                 .out = "Enter the size:Enter the elements:Enter the Search element:",
+                 .status = 1,
+                 .err = "expected a whole number"}};
+}
+const dialogue::Tests capacity_tests{"Capacity", capacity};
 
 }  // namespace

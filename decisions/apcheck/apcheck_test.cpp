@@ -80,32 +80,33 @@ std::vector<Case> verdicts() {
 const dialogue::Tests verdicts_tests{"Verdicts", verdicts};
 
 // Input the dialogue cannot take: one line on standard error, status 1, output stops there.
-const dialogue::Tests refused{"Refused", [] {
-                                  return dialogue::Table{Case{.situation = "letters",
-                                                              .run = {.member = "apcheck01", .input = "1 two 3\n"},
-                                                              .out = "Enter three numbers:",
-                                                              .status = 1,
-                                                              .err = "expected a number"},
-                                                         Case{.situation = "end_of_input",
-                                                              .run = {.member = "apcheck03", .input = "1 2"},
-                                                              .out = "",
-                                                              .status = 1,
-                                                              .err = "expected a number, found the end of input"},
-                                                         Case{.situation = "nothing",
-                                                              .run = {.member = "apcheck06", .input = ""},
-                                                              .out = "Enter the values of A,B,C:",
-                                                              .status = 1,
-                                                              .err = "found the end of input"},
-                                                         Case{.situation = "too_big_for_float",
-                                                              .run = {.member = "apcheck08", .input = "1 2 4e38\n"},
-                                                              .out = "enter three numbers\n",
-                                                              .status = 1,
-                                                              .err = "expected a number of a representable size"},
-                                                         Case{.situation = "letters",
-                                                              .run = {.member = "apcheck09", .input = "x\n"},
-                                                              .out = "enter 3 distinct numbers:\n",
-                                                              .status = 1,
-                                                              .err = "expected a number"}};
-                              }};
+std::vector<Case> refused() {
+    return {Case{.situation = "letters",
+                 .run = {.member = "apcheck01", .input = "1 two 3\n"},
+                 .out = "Enter three numbers:",
+                 .status = 1,
+                 .err = "expected a number"},
+            Case{.situation = "end_of_input",
+                 .run = {.member = "apcheck03", .input = "1 2"},
+                 .out = "",
+                 .status = 1,
+                 .err = "expected a number, found the end of input"},
+            Case{.situation = "nothing",
+                 .run = {.member = "apcheck06", .input = ""},
+                 .out = "Enter the values of A,B,C:",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "too_big_for_float",
+                 .run = {.member = "apcheck08", .input = "1 2 4e38\n"},
+                 .out = "enter three numbers\n",
+                 .status = 1,
+                 .err = "expected a number of a representable size"},
+            Case{.situation = "letters",
+                 .run = {.member = "apcheck09", .input = "x\n"},
+                 .out = "enter 3 distinct numbers:\n",
+                 .status = 1,
+                 .err = "expected a number"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

@@ -129,39 +129,36 @@ const std::string p09 = "Enter the value for ch:\nEnter the value of operand_1 a
 
 // The operator characters: calc06 divides for any other character, calc09 takes the
 // very first character of input, a blank or a newline included.
-const dialogue::Tests operator_character{
-    "OperatorCharacter", [] {
-        return dialogue::Table{
-            Case{.situation = "other_character_divides",
-                 .run = {.member = "calc06", .input = "6 3 x\n"},
-                 .out = p06 + "2.000000"},
-            Case{
-                .situation = "slash_divides", .run = {.member = "calc06", .input = "6 3 /\n"}, .out = p06 + "2.000000"},
-            Case{.situation = "operator_after_blanks",
-                 .run = {.member = "calc06", .input = "6\n3\n\n  -\n"},
-                 .out = p06 + "3.000000"},
-            Case{.situation = "leading_blank_is_operator",
-                 .run = {.member = "calc09", .input = " 6 3\n"},
-                 .out = p09 + "None of the above choices"},
-            // The blank is the operator, so the '+' after it is read as an operand.
-            Case{.situation = "blank_then_operator",
-                 .run = {.member = "calc09", .input = " +\n6 3\n"},
-                 .out = p09,
-                 .status = 1,
-                 .err = "expected a number"},
-            Case{.situation = "newline_operator",
-                 .run = {.member = "calc09", .input = "\n6 3\n"},
-                 .out = p09 + "None of the above choices"}};
-    }};
+std::vector<Case> operator_character() {
+    return {
+        Case{.situation = "other_character_divides",
+             .run = {.member = "calc06", .input = "6 3 x\n"},
+             .out = p06 + "2.000000"},
+        Case{.situation = "slash_divides", .run = {.member = "calc06", .input = "6 3 /\n"}, .out = p06 + "2.000000"},
+        Case{.situation = "operator_after_blanks",
+             .run = {.member = "calc06", .input = "6\n3\n\n  -\n"},
+             .out = p06 + "3.000000"},
+        Case{.situation = "leading_blank_is_operator",
+             .run = {.member = "calc09", .input = " 6 3\n"},
+             .out = p09 + "None of the above choices"},
+        // The blank is the operator, so the '+' after it is read as an operand.
+        Case{.situation = "blank_then_operator",
+             .run = {.member = "calc09", .input = " +\n6 3\n"},
+             .out = p09,
+             .status = 1,
+             .err = "expected a number"},
+        Case{.situation = "newline_operator",
+             .run = {.member = "calc09", .input = "\n6 3\n"},
+             .out = p09 + "None of the above choices"}};
+}
+const dialogue::Tests operator_character_tests{"OperatorCharacter", operator_character};
 
 const std::string p07 = "Add-1\nSub-2\nMult-3\nDic-4\nEnter the choice :Enter the teo oprands : ";
 
 // calc07 works on int: the quotient is truncated toward zero, sums and products wrap,
 // and a choice off the menu prints no result.
-const dialogue::Tests int_member{
-    "IntMember", [] {
-        return dialogue::Table{
-            Case{.situation = "adds", .run = {.member = "calc07", .input = "1\n7 2\n"}, .out = p07 + "Result = 9\n"},
+std::vector<Case> int_member() {
+    return {Case{.situation = "adds", .run = {.member = "calc07", .input = "1\n7 2\n"}, .out = p07 + "Result = 9\n"},
             Case{.situation = "subtracts_in_order",
                  .run = {.member = "calc07", .input = "2\n7 2\n"},
                  .out = p07 + "Result = 5\n"},
@@ -199,56 +196,57 @@ const dialogue::Tests int_member{
                  .out = p07,
                  .status = 1,
                  .err = "expected a whole number"}};
-    }};
+}
+const dialogue::Tests int_member_tests{"IntMember", int_member};
 
 // Replies that do not fit: one line on standard error, status 1, nothing more printed.
-const dialogue::Tests policy{"Policy", [] {
-                                 return dialogue::Table{
-                                     Case{.situation = "choice_not_a_number",
-                                          .run = {.member = "calc02", .input = "add\n1 2\n"},
-                                          .out = menu + "enter your choice:",
-                                          .status = 1,
-                                          .err = "expected a whole number"},
-                                     Case{.situation = "operand_not_a_number",
-                                          .run = {.member = "calc02", .input = "1\n1 two\n"},
-                                          .out = menu + "enter your choice:enter your two operands:",
-                                          .status = 1,
-                                          .err = "expected a number"},
-                                     Case{.situation = "operand_missing",
-                                          .run = {.member = "calc02", .input = "1\n1\n"},
-                                          .out = menu + "enter your choice:enter your two operands:",
-                                          .status = 1,
-                                          .err = "expected a number, found the end of input"},
-                                     Case{.situation = "operand_too_large_for_float",
-                                          .run = {.member = "calc02", .input = "1\n1e39 1\n"},
-                                          .out = menu + "enter your choice:enter your two operands:",
-                                          .status = 1,
-                                          .err = "expected a number"},
-                                     Case{.situation = "no_input",
-                                          .run = {.member = "calc04", .input = ""},
-                                          .out = "enter two operands:\n",
-                                          .status = 1,
-                                          .err = "found the end of input"},
-                                     Case{.situation = "choice_only",
-                                          .run = {.member = "calc05", .input = "1\n"},
-                                          .out = "\nAdd-1\nSub-2\nMult-3\nDiv-4\nEnter your choice and two operands:",
-                                          .status = 1,
-                                          .err = "found the end of input"},
-                                     Case{.situation = "operator_missing",
-                                          .run = {.member = "calc06", .input = "6 3\n"},
-                                          .out = p06,
-                                          .status = 1,
-                                          .err = "expected a character, found the end of input"},
-                                     Case{.situation = "no_input",
-                                          .run = {.member = "calc09", .input = ""},
-                                          .out = "Enter the value for ch:\n",
-                                          .status = 1,
-                                          .err = "expected a character"},
-                                     Case{.situation = "choice_too_large",
-                                          .run = {.member = "calc10", .input = "4294967297\n1 2\n"},
-                                          .out = "add-1 \n sub-2 \n mult-3 \n div-4 \n enter your choice \n",
-                                          .status = 1,
-                                          .err = "expected a whole number"}};
-                             }};
+std::vector<Case> policy() {
+    return {Case{.situation = "choice_not_a_number",
+                 .run = {.member = "calc02", .input = "add\n1 2\n"},
+                 .out = menu + "enter your choice:",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "operand_not_a_number",
+                 .run = {.member = "calc02", .input = "1\n1 two\n"},
+                 .out = menu + "enter your choice:enter your two operands:",
+                 .status = 1,
+                 .err = "expected a number"},
+            Case{.situation = "operand_missing",
+                 .run = {.member = "calc02", .input = "1\n1\n"},
+                 .out = menu + "enter your choice:enter your two operands:",
+                 .status = 1,
+                 .err = "expected a number, found the end of input"},
+            Case{.situation = "operand_too_large_for_float",
+                 .run = {.member = "calc02", .input = "1\n1e39 1\n"},
+                 .out = menu + "enter your choice:enter your two operands:",
+                 .status = 1,
+                 .err = "expected a number"},
+            Case{.situation = "no_input",
+                 .run = {.member = "calc04", .input = ""},
+                 .out = "enter two operands:\n",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "choice_only",
+                 .run = {.member = "calc05", .input = "1\n"},
+                 .out = "\nAdd-1\nSub-2\nMult-3\nDiv-4\nEnter your choice and two operands:",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "operator_missing",
+                 .run = {.member = "calc06", .input = "6 3\n"},
+                 .out = p06,
+                 .status = 1,
+                 .err = "expected a character, found the end of input"},
+            Case{.situation = "no_input",
+                 .run = {.member = "calc09", .input = ""},
+                 .out = "Enter the value for ch:\n",
+                 .status = 1,
+                 .err = "expected a character"},
+            Case{.situation = "choice_too_large",
+                 .run = {.member = "calc10", .input = "4294967297\n1 2\n"},
+                 .out = "add-1 \n sub-2 \n mult-3 \n div-4 \n enter your choice \n",
+                 .status = 1,
+                 .err = "expected a whole number"}};
+}
+const dialogue::Tests policy_tests{"Policy", policy};
 
 }  // namespace

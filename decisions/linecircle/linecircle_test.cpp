@@ -118,18 +118,18 @@ std::vector<Case> verdicts() {
 const dialogue::Tests verdicts_tests{"Verdicts", verdicts};
 
 // The radius first: 2, 2, 0 is r = 2, c = 2, m = 0.
-const dialogue::Tests read_order{"ReadOrder", [] {
-                                     return dialogue::Table{
-                                         Case{.situation = "radius_first",
-                                              .run = {.member = "linecircle06", .input = "2 2 0\n"},
-                                              .out = "Enter the values:tangent"},
-                                         Case{.situation = "slope_last",
-                                              .run = {.member = "linecircle06", .input = "2 0 5\n"},
-                                              .out = "Enter the values:secant"},
-                                         Case{.situation = "slope_and_intercept_together",
-                                              .run = {.member = "linecircle03", .input = "0 2 2\n"},
-                                              .out = "enter value of slope and intercept:\nenter radius:\ntangent\n"}};
-                                 }};
+std::vector<Case> read_order() {
+    return {Case{.situation = "radius_first",
+                 .run = {.member = "linecircle06", .input = "2 2 0\n"},
+                 .out = "Enter the values:tangent"},
+            Case{.situation = "slope_last",
+                 .run = {.member = "linecircle06", .input = "2 0 5\n"},
+                 .out = "Enter the values:secant"},
+            Case{.situation = "slope_and_intercept_together",
+                 .run = {.member = "linecircle03", .input = "0 2 2\n"},
+                 .out = "enter value of slope and intercept:\nenter radius:\ntangent\n"}};
+}
+const dialogue::Tests read_order_tests{"ReadOrder", read_order};
 
 // A radius that is not a number is neither equal to, greater nor less than q: the
 // members with three explicit tests print no verdict, the others their last branch.
@@ -146,62 +146,62 @@ std::vector<Case> nan_radius() {
     return cases;
 }
 
-const dialogue::Tests not_a_number{"NotANumber", nan_radius};
+const dialogue::Tests not_a_number_tests{"NotANumber", nan_radius};
 
 const std::string p02 = "Enter m:Enter c:Enter r:";
 const std::string p04 = "ENTRE THE VALUES OF m,c,r:\n";
 
 // Replies that do not fit, and whole-number steps that an int cannot hold: one line on
 // standard error, status 1, nothing more printed.
-const dialogue::Tests policy{"Policy", [] {
-                                 return dialogue::Table{
-                                     Case{.situation = "slope_not_a_number",
-                                          .run = {.member = "linecircle02", .input = "m\n"},
-                                          .out = "Enter m:",
-                                          .status = 1,
-                                          .err = "expected a number"},
-                                     Case{.situation = "radius_missing",
-                                          .run = {.member = "linecircle02", .input = "0\n2\n"},
-                                          .out = p02,
-                                          .status = 1,
-                                          .err = "expected a number, found the end of input"},
-                                     Case{.situation = "no_input",
-                                          .run = {.member = "linecircle05", .input = ""},
-                                          .out = "",
-                                          .status = 1,
-                                          .err = "found the end of input"},
-                                     Case{.situation = "radius_too_large",
-                                          .run = {.member = "linecircle06", .input = "1e40 2 0\n"},
-                                          .out = "Enter the values:",
-                                          .status = 1,
-                                          .err = "expected a number"},
-                                     Case{.situation = "slope_square_beyond_int",
-                                          .run = {.member = "linecircle04", .input = "50000 1 1\n"},
-                                          .out = p04,
-                                          .status = 1,
-                                          .err = "does not fit in an int"},
-                                     Case{.situation = "quotient_beyond_int",
-                                          .run = {.member = "linecircle04", .input = "0 3e9 1\n"},
-                                          .out = p04,
-                                          .status = 1,
-                                          .err = "does not fit in an int"},
-                                     Case{.situation = "infinite_slope",
-                                          .run = {.member = "linecircle04", .input = "inf 1 1\n"},
-                                          .out = p04,
-                                          .status = 1,
-                                          .err = "does not fit in an int"},
-                                     Case{.situation = "infinite_slope_distance_zero",
-                                          .run = {.member = "linecircle02", .input = "inf\n2\n1\n"},
-                                          .out = p02 + "Result:secant"},
-                                     Case{.situation = "slope_square_just_beyond_int",
-                                          .run = {.member = "linecircle04", .input = "46341 1 1\n"},
-                                          .out = p04,
-                                          .status = 1,
-                                          .err = "does not fit in an int"},
-                                     // 46340 · 46340 + 1 is 2147395584 in float, whose root truncates to 46339: q = 1.
-                                     Case{.situation = "largest_slope",
-                                          .run = {.member = "linecircle04", .input = "46340 46340 1\n"},
-                                          .out = p04 + "THE LINE IS TANGENT FOR THE CIRCLE"}};
-                             }};
+std::vector<Case> policy() {
+    return {Case{.situation = "slope_not_a_number",
+                 .run = {.member = "linecircle02", .input = "m\n"},
+                 .out = "Enter m:",
+                 .status = 1,
+                 .err = "expected a number"},
+            Case{.situation = "radius_missing",
+                 .run = {.member = "linecircle02", .input = "0\n2\n"},
+                 .out = p02,
+                 .status = 1,
+                 .err = "expected a number, found the end of input"},
+            Case{.situation = "no_input",
+                 .run = {.member = "linecircle05", .input = ""},
+                 .out = "",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "radius_too_large",
+                 .run = {.member = "linecircle06", .input = "1e40 2 0\n"},
+                 .out = "Enter the values:",
+                 .status = 1,
+                 .err = "expected a number"},
+            Case{.situation = "slope_square_beyond_int",
+                 .run = {.member = "linecircle04", .input = "50000 1 1\n"},
+                 .out = p04,
+                 .status = 1,
+                 .err = "does not fit in an int"},
+            Case{.situation = "quotient_beyond_int",
+                 .run = {.member = "linecircle04", .input = "0 3e9 1\n"},
+                 .out = p04,
+                 .status = 1,
+                 .err = "does not fit in an int"},
+            Case{.situation = "infinite_slope",
+                 .run = {.member = "linecircle04", .input = "inf 1 1\n"},
+                 .out = p04,
+                 .status = 1,
+                 .err = "does not fit in an int"},
+            Case{.situation = "infinite_slope_distance_zero",
+                 .run = {.member = "linecircle02", .input = "inf\n2\n1\n"},
+                 .out = p02 + "Result:secant"},
+            Case{.situation = "slope_square_just_beyond_int",
+                 .run = {.member = "linecircle04", .input = "46341 1 1\n"},
+                 .out = p04,
+                 .status = 1,
+                 .err = "does not fit in an int"},
+            // 46340 · 46340 + 1 is 2147395584 in float, whose root truncates to 46339: q = 1.
+            Case{.situation = "largest_slope",
+                 .run = {.member = "linecircle04", .input = "46340 46340 1\n"},
+                 .out = p04 + "THE LINE IS TANGENT FOR THE CIRCLE"}};
+}
+const dialogue::Tests policy_tests{"Policy", policy};
 
 }  // namespace

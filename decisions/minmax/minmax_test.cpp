@@ -71,10 +71,8 @@ TEST(EveryOrder, AllEqual) { check_every_order({6, 6, 6, 6}); }
 
 // One line per number, in the order read; the first of its four tests that holds names it.
 const std::string p03 = "Enter the value of 4 numbers:\n";
-const dialogue::Tests place_of_each{
-    "PlaceOfEach", [] {
-        return dialogue::Table{
-            Case{.situation = "distinct",
+std::vector<Case> place_of_each() {
+    return {Case{.situation = "distinct",
                  .run = {.member = "minmax03", .input = "3 1 4 2\n"},
                  .out = p03 + "Second Max=3\nMin=1\nMax=4\nSecond Min=2\n"},
             Case{.situation = "descending",
@@ -92,15 +90,14 @@ const dialogue::Tests place_of_each{
                  .run = {.member = "minmax03", .input = "1 4 1 8\n"},
                  .out = p03 + "Second Max=4\nMax=8\n"},
             Case{.situation = "all_equal_no_line", .run = {.member = "minmax03", .input = "4 4 4 4\n"}, .out = p03}};
-    }};
+}
+const dialogue::Tests place_of_each_tests{"PlaceOfEach", place_of_each};
 
 // The float member refuses any two equal numbers, compared as floats.
 const std::string p05 = "enter four distinct no.:\n";
 const std::string invalid = p05 + "please enter valid numbers!";
-const dialogue::Tests float_member{
-    "FloatMember", [] {
-        return dialogue::Table{
-            Case{.situation = "distinct",
+std::vector<Case> float_member() {
+    return {Case{.situation = "distinct",
                  .run = {.member = "minmax05", .input = "0.1 2.5 -3 1e3\n"},
                  .out = p05 + "max=1000.000000\n2nd max=2.500000\n2nd min=0.100000\nmin=-3.000000\n"},
             Case{.situation = "pairs_reach_other_branches",
@@ -122,51 +119,52 @@ const dialogue::Tests float_member{
             Case{.situation = "negative_zero_equals_zero",
                  .run = {.member = "minmax05", .input = "-0 0 1 2\n"},
                  .out = invalid}};
-    }};
+}
+const dialogue::Tests float_member_tests{"FloatMember", float_member};
 
 // Input the dialogue cannot take: one line on standard error, status 1, output stops there.
-const dialogue::Tests refused{"Refused", [] {
-                                  return dialogue::Table{
-                                      Case{.situation = "letters",
-                                           .run = {.member = "minmax01", .input = "3 x 4 2\n"},
-                                           .out = "\nEnter four distinct numbers:\n",
-                                           .status = 1,
-                                           .err = "expected a whole number"},
-                                      Case{.situation = "too_big_for_int",
-                                           .run = {.member = "minmax02", .input = "1 2 3 2147483648\n"},
-                                           .out = "enter four distinct positive numbers\n",
-                                           .status = 1,
-                                           .err = "expected a whole number from -2147483648 to 2147483647"},
-                                      Case{.situation = "end_of_input",
-                                           .run = {.member = "minmax03", .input = "1 2 3"},
-                                           .out = p03,
-                                           .status = 1,
-                                           .err = "expected a whole number, found the end of input"},
-                                      Case{.situation = "end_of_input",
-                                           .run = {.member = "minmax04", .input = "1\n2\n"},
-                                           .out = "",
-                                           .status = 1,
-                                           .err = "found the end of input"},
-                                      Case{.situation = "letters",
-                                           .run = {.member = "minmax05", .input = "1 2 three 4\n"},
-                                           .out = p05,
-                                           .status = 1,
-                                           .err = "expected a number"},
-                                      Case{.situation = "too_big_for_float",
-                                           .run = {.member = "minmax05", .input = "1 2 3 1e39\n"},
-                                           .out = p05,
-                                           .status = 1,
-                                           .err = "expected a number of a representable size"},
-                                      Case{.situation = "nothing",
-                                           .run = {.member = "minmax06", .input = ""},
-                                           .out = "input the four values:",
-                                           .status = 1,
-                                           .err = "found the end of input"},
-                                      Case{.situation = "end_of_input",
-                                           .run = {.member = "minmax07", .input = "1 2 3\n"},
-                                           .out = "",
-                                           .status = 1,
-                                           .err = "found the end of input"}};
-                              }};
+std::vector<Case> refused() {
+    return {Case{.situation = "letters",
+                 .run = {.member = "minmax01", .input = "3 x 4 2\n"},
+                 .out = "\nEnter four distinct numbers:\n",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "too_big_for_int",
+                 .run = {.member = "minmax02", .input = "1 2 3 2147483648\n"},
+                 .out = "enter four distinct positive numbers\n",
+                 .status = 1,
+                 .err = "expected a whole number from -2147483648 to 2147483647"},
+            Case{.situation = "end_of_input",
+                 .run = {.member = "minmax03", .input = "1 2 3"},
+                 .out = p03,
+                 .status = 1,
+                 .err = "expected a whole number, found the end of input"},
+            Case{.situation = "end_of_input",
+                 .run = {.member = "minmax04", .input = "1\n2\n"},
+                 .out = "",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "letters",
+                 .run = {.member = "minmax05", .input = "1 2 three 4\n"},
+                 .out = p05,
+                 .status = 1,
+                 .err = "expected a number"},
+            Case{.situation = "too_big_for_float",
+                 .run = {.member = "minmax05", .input = "1 2 3 1e39\n"},
+                 .out = p05,
+                 .status = 1,
+                 .err = "expected a number of a representable size"},
+            Case{.situation = "nothing",
+                 .run = {.member = "minmax06", .input = ""},
+                 .out = "input the four values:",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "end_of_input",
+                 .run = {.member = "minmax07", .input = "1 2 3\n"},
+                 .out = "",
+                 .status = 1,
+                 .err = "found the end of input"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

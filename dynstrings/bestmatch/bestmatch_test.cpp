@@ -36,174 +36,170 @@ std::string no06(int difference, const std::string& best) {
 }
 
 // S = abc, T = xabdz: one differing character at the best placement abd.
-const dialogue::Tests one_difference{"OneDifference", [] {
-                                         return dialogue::Table{
-                                             Case{.situation = "abc_in_xabdz",
-                                                  .run = {.member = "bestmatch01", .input = "3 5\nabc xabdz\n"},
-                                                  .out = p01 + no01("abd", 1)},
-                                             Case{.situation = "abc_in_xabdz",
-                                                  .run = {.member = "bestmatch03", .input = "3 5\nabc\nxabdz\n"},
-                                                  .out = p03 + no03("abd", 1)},
-                                             Case{.situation = "abc_in_xabdz",
-                                                  .run = {.member = "bestmatch05", .input = "3\n5\nxabdz\nabc\n"},
-                                                  .out = p05 + no05(4)},
-                                             Case{.situation = "abc_in_xabdz",
-                                                  .run = {.member = "bestmatch06", .input = "3\n5\nabc\nxabdz\n"},
-                                                  .out = p06 + no06(1, "abd")}};
-                                     }};
+std::vector<Case> one_difference() {
+    return {Case{.situation = "abc_in_xabdz",
+                 .run = {.member = "bestmatch01", .input = "3 5\nabc xabdz\n"},
+                 .out = p01 + no01("abd", 1)},
+            Case{.situation = "abc_in_xabdz",
+                 .run = {.member = "bestmatch03", .input = "3 5\nabc\nxabdz\n"},
+                 .out = p03 + no03("abd", 1)},
+            Case{.situation = "abc_in_xabdz",
+                 .run = {.member = "bestmatch05", .input = "3\n5\nxabdz\nabc\n"},
+                 .out = p05 + no05(4)},
+            Case{.situation = "abc_in_xabdz",
+                 .run = {.member = "bestmatch06", .input = "3\n5\nabc\nxabdz\n"},
+                 .out = p06 + no06(1, "abd")}};
+}
+const dialogue::Tests one_difference_tests{"OneDifference", one_difference};
 
 // S at the very end, at the start, and S equal to T (m = n: one placement).
-const dialogue::Tests occurs_tests{"Occurs", [] {
-                                       return dialogue::Table{
-                                           Case{.situation = "at_the_end",
-                                                .run = {.member = "bestmatch01", .input = "3 6\ncab xyzcab\n"},
-                                                .out = p01 + yes01},
-                                           Case{.situation = "at_the_end",
-                                                .run = {.member = "bestmatch03", .input = "3 6\ncab xyzcab\n"},
-                                                .out = p03 + yes03},
-                                           Case{.situation = "at_the_end",
-                                                .run = {.member = "bestmatch05", .input = "3\n6\nxyzcab\ncab\n"},
-                                                .out = p05 + yes05},
-                                           Case{.situation = "at_the_end",
-                                                .run = {.member = "bestmatch06", .input = "3\n6\ncab\nxyzcab\n"},
-                                                .out = p06 + yes06},
-                                           Case{.situation = "at_the_start",
-                                                .run = {.member = "bestmatch01", .input = "2 4\nxy xyzw\n"},
-                                                .out = p01 + yes01},
-                                           Case{.situation = "at_the_start",
-                                                .run = {.member = "bestmatch03", .input = "2 4\nxy xyzw\n"},
-                                                .out = p03 + yes03},
-                                           Case{.situation = "at_the_start",
-                                                .run = {.member = "bestmatch05", .input = "2\n4\nxyzw\nxy\n"},
-                                                .out = p05 + yes05},
-                                           Case{.situation = "equal_lengths_same",
-                                                .run = {.member = "bestmatch01", .input = "3 3\nabc abc\n"},
-                                                .out = p01 + yes01},
-                                           Case{.situation = "equal_lengths_same",
-                                                .run = {.member = "bestmatch03", .input = "3 3\nabc abc\n"},
-                                                .out = p03 + yes03},
-                                           Case{.situation = "equal_lengths_same",
-                                                .run = {.member = "bestmatch05", .input = "3\n3\nabc\nabc\n"},
-                                                .out = p05 + yes05},
-                                           Case{.situation = "equal_lengths_differ",
-                                                .run = {.member = "bestmatch01", .input = "3 3\nabc abd\n"},
-                                                .out = p01 + no01("abd", 1)},
-                                           Case{.situation = "equal_lengths_differ",
-                                                .run = {.member = "bestmatch03", .input = "3 3\nabc abd\n"},
-                                                .out = p03 + no03("abd", 1)},
-                                           Case{.situation = "equal_lengths_differ",
-                                                .run = {.member = "bestmatch05", .input = "3\n3\nabd\nabc\n"},
-                                                .out = p05 + no05(2)}};
-                                   }};
+std::vector<Case> occurs() {
+    return {Case{.situation = "at_the_end",
+                 .run = {.member = "bestmatch01", .input = "3 6\ncab xyzcab\n"},
+                 .out = p01 + yes01},
+            Case{.situation = "at_the_end",
+                 .run = {.member = "bestmatch03", .input = "3 6\ncab xyzcab\n"},
+                 .out = p03 + yes03},
+            Case{.situation = "at_the_end",
+                 .run = {.member = "bestmatch05", .input = "3\n6\nxyzcab\ncab\n"},
+                 .out = p05 + yes05},
+            Case{.situation = "at_the_end",
+                 .run = {.member = "bestmatch06", .input = "3\n6\ncab\nxyzcab\n"},
+                 .out = p06 + yes06},
+            Case{.situation = "at_the_start",
+                 .run = {.member = "bestmatch01", .input = "2 4\nxy xyzw\n"},
+                 .out = p01 + yes01},
+            Case{.situation = "at_the_start",
+                 .run = {.member = "bestmatch03", .input = "2 4\nxy xyzw\n"},
+                 .out = p03 + yes03},
+            Case{.situation = "at_the_start",
+                 .run = {.member = "bestmatch05", .input = "2\n4\nxyzw\nxy\n"},
+                 .out = p05 + yes05},
+            Case{.situation = "equal_lengths_same",
+                 .run = {.member = "bestmatch01", .input = "3 3\nabc abc\n"},
+                 .out = p01 + yes01},
+            Case{.situation = "equal_lengths_same",
+                 .run = {.member = "bestmatch03", .input = "3 3\nabc abc\n"},
+                 .out = p03 + yes03},
+            Case{.situation = "equal_lengths_same",
+                 .run = {.member = "bestmatch05", .input = "3\n3\nabc\nabc\n"},
+                 .out = p05 + yes05},
+            Case{.situation = "equal_lengths_differ",
+                 .run = {.member = "bestmatch01", .input = "3 3\nabc abd\n"},
+                 .out = p01 + no01("abd", 1)},
+            Case{.situation = "equal_lengths_differ",
+                 .run = {.member = "bestmatch03", .input = "3 3\nabc abd\n"},
+                 .out = p03 + no03("abd", 1)},
+            Case{.situation = "equal_lengths_differ",
+                 .run = {.member = "bestmatch05", .input = "3\n3\nabd\nabc\n"},
+                 .out = p05 + no05(2)}};
+}
+const dialogue::Tests occurs_tests{"Occurs", occurs};
 
 // Ties name the earlier placement; nothing in common leaves T's first m characters
 // with the whole of m as the difference (bestmatch01 starts its best at n, so any
 // placement replaces it).
-const dialogue::Tests ties{"Ties", [] {
-                               return dialogue::Table{
-                                   Case{.situation = "tie_first_wins",
-                                        .run = {.member = "bestmatch01", .input = "2 6\nab\naxqqxb\n"},
-                                        .out = p01 + no01("ax", 1)},
-                                   Case{.situation = "tie_first_wins",
-                                        .run = {.member = "bestmatch03", .input = "2 6\nab\naxqqxb\n"},
-                                        .out = p03 + no03("ax", 1)},
-                                   Case{.situation = "later_placement_better",
-                                        .run = {.member = "bestmatch01", .input = "4 8\nabcd\naxxdabcx\n"},
-                                        .out = p01 + no01("abcx", 1)},
-                                   Case{.situation = "later_placement_better",
-                                        .run = {.member = "bestmatch03", .input = "4 8\nabcd\naxxdabcx\n"},
-                                        .out = p03 + no03("abcx", 1)},
-                                   Case{.situation = "nothing_in_common",
-                                        .run = {.member = "bestmatch01", .input = "2 4\nab\nwxyz\n"},
-                                        .out = p01 + no01("wx", 2)},
-                                   Case{.situation = "nothing_in_common",
-                                        .run = {.member = "bestmatch03", .input = "2 4\nab\nwxyz\n"},
-                                        .out = p03 + no03("wx", 2)},
-                                   Case{.situation = "nothing_in_common",
-                                        .run = {.member = "bestmatch05", .input = "2\n4\nwxyz\nab\n"},
-                                        .out = p05 + no05(4)},
-                                   Case{.situation = "case_differs",
-                                        .run = {.member = "bestmatch01", .input = "1 2\nA\nxa\n"},
-                                        .out = p01 + no01("x", 1)}};
-                           }};
+std::vector<Case> ties() {
+    return {Case{.situation = "tie_first_wins",
+                 .run = {.member = "bestmatch01", .input = "2 6\nab\naxqqxb\n"},
+                 .out = p01 + no01("ax", 1)},
+            Case{.situation = "tie_first_wins",
+                 .run = {.member = "bestmatch03", .input = "2 6\nab\naxqqxb\n"},
+                 .out = p03 + no03("ax", 1)},
+            Case{.situation = "later_placement_better",
+                 .run = {.member = "bestmatch01", .input = "4 8\nabcd\naxxdabcx\n"},
+                 .out = p01 + no01("abcx", 1)},
+            Case{.situation = "later_placement_better",
+                 .run = {.member = "bestmatch03", .input = "4 8\nabcd\naxxdabcx\n"},
+                 .out = p03 + no03("abcx", 1)},
+            Case{.situation = "nothing_in_common",
+                 .run = {.member = "bestmatch01", .input = "2 4\nab\nwxyz\n"},
+                 .out = p01 + no01("wx", 2)},
+            Case{.situation = "nothing_in_common",
+                 .run = {.member = "bestmatch03", .input = "2 4\nab\nwxyz\n"},
+                 .out = p03 + no03("wx", 2)},
+            Case{.situation = "nothing_in_common",
+                 .run = {.member = "bestmatch05", .input = "2\n4\nwxyz\nab\n"},
+                 .out = p05 + no05(4)},
+            Case{.situation = "case_differs",
+                 .run = {.member = "bestmatch01", .input = "1 2\nA\nxa\n"},
+                 .out = p01 + no01("x", 1)}};
+}
+const dialogue::Tests ties_tests{"Ties", ties};
 
 // bestmatch06 drops the fewest characters from one end of S: its front piece first,
 // then its back piece (the stretch then starts i places before that piece); a stretch
 // that would begin before T or run past its end is moved inside T. When no trimmed
 // piece occurs (always for m = 1), every character is dropped and the best match is
 // T's first m characters.
-const dialogue::Tests trimmed_tests{"Trimmed", [] {
-                                        return dialogue::Table{
-                                            Case{.situation = "front_part",
-                                                 .run = {.member = "bestmatch06", .input = "4\n7\nabcq\nzzabczz\n"},
-                                                 .out = p06 + no06(1, "abcz")},
-                                            Case{.situation = "back_part",
-                                                 .run = {.member = "bestmatch06", .input = "4\n7\nqabc\nzzabczz\n"},
-                                                 .out = p06 + no06(1, "zabc")},
-                                            Case{.situation = "front_before_back",
-                                                 .run = {.member = "bestmatch06", .input = "3\n6\nabz\nzbzabq\n"},
-                                                 .out = p06 + no06(1, "abq")},
-                                            Case{.situation = "two_dropped",
-                                                 .run = {.member = "bestmatch06", .input = "4\n6\nabqq\nxxxabx\n"},
-                                                 .out = p06 + no06(2, "xabx")},
-                                            Case{.situation = "front_runs_past_end",
-                                                 .run = {.member = "bestmatch06", .input = "3\n5\nabc\nxyzab\n"},
-                                                 .out = p06 + no06(1, "zab")},
-                                            Case{.situation = "back_before_start",
-                                                 .run = {.member = "bestmatch06", .input = "4\n6\nzabc\nabcxyz\n"},
-                                                 .out = p06 + no06(1, "abcx")},
-                                            Case{.situation = "nothing_occurs",
-                                                 .run = {.member = "bestmatch06", .input = "3\n5\nqqq\nxyzab\n"},
-                                                 .out = p06 + no06(3, "xyz")},
-                                            Case{.situation = "single_character_absent",
-                                                 .run = {.member = "bestmatch06", .input = "1\n3\nq\nxyz\n"},
-                                                 .out = p06 + no06(1, "x")},
-                                            Case{.situation = "single_character_present",
-                                                 .run = {.member = "bestmatch06", .input = "1\n3\ny\nxyz\n"},
-                                                 .out = p06 + yes06}};
-                                    }};
+std::vector<Case> trimmed() {
+    return {Case{.situation = "front_part",
+                 .run = {.member = "bestmatch06", .input = "4\n7\nabcq\nzzabczz\n"},
+                 .out = p06 + no06(1, "abcz")},
+            Case{.situation = "back_part",
+                 .run = {.member = "bestmatch06", .input = "4\n7\nqabc\nzzabczz\n"},
+                 .out = p06 + no06(1, "zabc")},
+            Case{.situation = "front_before_back",
+                 .run = {.member = "bestmatch06", .input = "3\n6\nabz\nzbzabq\n"},
+                 .out = p06 + no06(1, "abq")},
+            Case{.situation = "two_dropped",
+                 .run = {.member = "bestmatch06", .input = "4\n6\nabqq\nxxxabx\n"},
+                 .out = p06 + no06(2, "xabx")},
+            Case{.situation = "front_runs_past_end",
+                 .run = {.member = "bestmatch06", .input = "3\n5\nabc\nxyzab\n"},
+                 .out = p06 + no06(1, "zab")},
+            Case{.situation = "back_before_start",
+                 .run = {.member = "bestmatch06", .input = "4\n6\nzabc\nabcxyz\n"},
+                 .out = p06 + no06(1, "abcx")},
+            Case{.situation = "nothing_occurs",
+                 .run = {.member = "bestmatch06", .input = "3\n5\nqqq\nxyzab\n"},
+                 .out = p06 + no06(3, "xyz")},
+            Case{.situation = "single_character_absent",
+                 .run = {.member = "bestmatch06", .input = "1\n3\nq\nxyz\n"},
+                 .out = p06 + no06(1, "x")},
+            Case{.situation = "single_character_present",
+                 .run = {.member = "bestmatch06", .input = "1\n3\ny\nxyz\n"},
+                 .out = p06 + yes06}};
+}
+const dialogue::Tests trimmed_tests{"Trimmed", trimmed};
 
 // bestmatch06 checks m against n before any string is read.
-const dialogue::Tests invalid_lengths{"InvalidLengths", [] {
-                                          return dialogue::Table{
-                                              Case{.situation = "equal_lengths_invalid",
-                                                   .run = {.member = "bestmatch06", .input = "3\n3\nabc\nabc\n"},
-                                                   .out = p06m + p06n + "\nInvalid inputs for m,n"},
-                                              Case{.situation = "m_larger_invalid",
-                                                   .run = {.member = "bestmatch06", .input = "5\n2\n"},
-                                                   .out = p06m + p06n + "\nInvalid inputs for m,n"},
-                                              Case{.situation = "both_zero_invalid",
-                                                   .run = {.member = "bestmatch06", .input = "0\n0\n"},
-                                                   .out = p06m + p06n + "\nInvalid inputs for m,n"}};
-                                      }};
+std::vector<Case> invalid_lengths() {
+    return {Case{.situation = "equal_lengths_invalid",
+                 .run = {.member = "bestmatch06", .input = "3\n3\nabc\nabc\n"},
+                 .out = p06m + p06n + "\nInvalid inputs for m,n"},
+            Case{.situation = "m_larger_invalid",
+                 .run = {.member = "bestmatch06", .input = "5\n2\n"},
+                 .out = p06m + p06n + "\nInvalid inputs for m,n"},
+            Case{.situation = "both_zero_invalid",
+                 .run = {.member = "bestmatch06", .input = "0\n0\n"},
+                 .out = p06m + p06n + "\nInvalid inputs for m,n"}};
+}
+const dialogue::Tests invalid_lengths_tests{"InvalidLengths", invalid_lengths};
 
 // The members that do nothing, and bestmatch05's m = 0 (the empty string-1 agrees at
 // the first placement).
-const dialogue::Tests others{
-    "Others", [] {
-        return dialogue::Table{
-            Case{.situation = "nothing", .run = {.member = "bestmatch02", .input = "3 5\nabc xabdz\n"}, .out = ""},
-            Case{.situation = "no_input", .run = {.member = "bestmatch02", .input = ""}, .out = ""},
-            Case{.situation = "reads_m",
-                 .run = {.member = "bestmatch04", .input = "3\n5\n"},
-                 .out = "Enter the value of m:"},
-            Case{.situation = "m_not_a_number",
-                 .run = {.member = "bestmatch04", .input = "x\n"},
-                 .out = "Enter the value of m:",
-                 .status = 1,
-                 .err = "expected a whole number"},
-            Case{.situation = "m_zero",
-                 .run = {.member = "bestmatch05", .input = "0\n3\nabc\nq\n"},
-                 .out = p05 + yes05}};
-    }};
+std::vector<Case> others() {
+    return {
+        Case{.situation = "nothing", .run = {.member = "bestmatch02", .input = "3 5\nabc xabdz\n"}, .out = ""},
+        Case{.situation = "no_input", .run = {.member = "bestmatch02", .input = ""}, .out = ""},
+        Case{.situation = "reads_m",
+             .run = {.member = "bestmatch04", .input = "3\n5\n"},
+             .out = "Enter the value of m:"},
+        Case{.situation = "m_not_a_number",
+             .run = {.member = "bestmatch04", .input = "x\n"},
+             .out = "Enter the value of m:",
+             .status = 1,
+             .err = "expected a whole number"},
+        Case{.situation = "m_zero", .run = {.member = "bestmatch05", .input = "0\n3\nabc\nq\n"}, .out = p05 + yes05}};
+}
+const dialogue::Tests others_tests{"Others", others};
 
 // Strings of exactly their lengths fill the blocks; one more character is refused
 // naming the limit. Lengths outside what the members can walk are refused right after
 // they are read: S no longer than T, and bestmatch05's arrays of 99 characters.
-const dialogue::Tests limits{
-    "Limits", [] {
-        return dialogue::Table{
-            Case{.situation = "t_too_long",
+std::vector<Case> limits() {
+    return {Case{.situation = "t_too_long",
                  .run = {.member = "bestmatch01", .input = "2 3\nab wxyz\n"},
                  .out = p01,
                  .status = 1,
@@ -264,6 +260,7 @@ const dialogue::Tests limits{
                  .out = p06m + p06n + "\nEnter the string S\nS=",
                  .status = 1,
                  .err = "found the end of input"}};
-    }};
+}
+const dialogue::Tests limits_tests{"Limits", limits};
 
 }  // namespace

@@ -74,14 +74,12 @@ std::vector<Case> table_cases() {
     return cases;
 }
 
-const dialogue::Tests table{"Table", table_cases};
+const dialogue::Tests table_tests{"Table", table_cases};
 
 // Full arrays, sizes beyond them, and input the dialogue cannot take.
 const std::string twenty = "20\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n";
-const dialogue::Tests limits{
-    "Limits", [] {
-        return dialogue::Table{
-            Case{.situation = "full_last",
+std::vector<Case> limits() {
+    return {Case{.situation = "full_last",
                  .run = {.member = "bsearchrec04", .input = twenty + "20\n"},
                  .out = members[3].prompts + "position of x is 20 \n"},
             Case{.situation = "full_first",
@@ -128,6 +126,7 @@ const dialogue::Tests limits{
                  .out = "enter no. of elemets:\nenter elements of sorted array:",
                  .status = 1,
                  .err = "expected a whole number"}};
-    }};
+}
+const dialogue::Tests limits_tests{"Limits", limits};
 
 }  // namespace

@@ -94,44 +94,44 @@ std::vector<Case> sides() {
 const dialogue::Tests sides_tests{"Sides", sides};
 
 // Input that does not fit: one line on standard error, status 1, nothing more printed.
-const dialogue::Tests refused{"Refused", [] {
-                                  return dialogue::Table{
-                                      Case{.situation = "word",
-                                           .run = {.member = "circsq01", .input = "two\n"},
-                                           .out = "Enter the radius of the circle:",
-                                           .status = 1,
-                                           .err = "expected a number"},
-                                      // circsq03 reads inside its function, after the prompt.
-                                      Case{.situation = "read_in_the_function",
-                                           .run = {.member = "circsq03", .input = ""},
-                                           .out = "Enter Radius of the circle :",
-                                           .status = 1,
-                                           .err = "found the end of input"},
-                                      Case{.situation = "no_input",
-                                           .run = {.member = "circsq07", .input = ""},
-                                           .out = "Enter radius of circle\n",
-                                           .status = 1,
-                                           .err = "found the end of input"},
-                                      Case{.situation = "too_large_for_float",
-                                           .run = {.member = "circsq05", .input = "1e39\n"},
-                                           .out = "Enter radius of the circle: ",
-                                           .status = 1,
-                                           .err = "expected a number of a representable size"},
-                                      Case{.situation = "int_not_a_number",
-                                           .run = {.member = "circsq09", .input = ".5\n"},
-                                           .out = "Enter the radius of the circle:",
-                                           .status = 1,
-                                           .err = "expected a whole number"},
-                                      Case{.situation = "int_infinity",
-                                           .run = {.member = "circsq04", .input = "inf\n"},
-                                           .out = "Enter radius of the circle : ",
-                                           .status = 1,
-                                           .err = "expected a whole number"},
-                                      Case{.situation = "too_large_for_int",
-                                           .run = {.member = "circsq04", .input = "2147483648\n"},
-                                           .out = "Enter radius of the circle : ",
-                                           .status = 1,
-                                           .err = "expected a whole number from -2147483648 to 2147483647"}};
-                              }};
+std::vector<Case> refused() {
+    return {Case{.situation = "word",
+                 .run = {.member = "circsq01", .input = "two\n"},
+                 .out = "Enter the radius of the circle:",
+                 .status = 1,
+                 .err = "expected a number"},
+            // circsq03 reads inside its function, after the prompt.
+            Case{.situation = "read_in_the_function",
+                 .run = {.member = "circsq03", .input = ""},
+                 .out = "Enter Radius of the circle :",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "no_input",
+                 .run = {.member = "circsq07", .input = ""},
+                 .out = "Enter radius of circle\n",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "too_large_for_float",
+                 .run = {.member = "circsq05", .input = "1e39\n"},
+                 .out = "Enter radius of the circle: ",
+                 .status = 1,
+                 .err = "expected a number of a representable size"},
+            Case{.situation = "int_not_a_number",
+                 .run = {.member = "circsq09", .input = ".5\n"},
+                 .out = "Enter the radius of the circle:",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "int_infinity",
+                 .run = {.member = "circsq04", .input = "inf\n"},
+                 .out = "Enter radius of the circle : ",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "too_large_for_int",
+                 .run = {.member = "circsq04", .input = "2147483648\n"},
+                 .out = "Enter radius of the circle : ",
+                 .status = 1,
+                 .err = "expected a whole number from -2147483648 to 2147483647"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

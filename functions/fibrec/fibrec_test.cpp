@@ -58,10 +58,8 @@ const Series& texts(const std::string& member) {
 }
 
 // Five terms, written out in full.
-const dialogue::Tests written_out{
-    "WrittenOut", [] {
-        return dialogue::Table{
-            Case{.situation = "five_terms",
+std::vector<Case> written_out() {
+    return {Case{.situation = "five_terms",
                  .run = {.member = "fibrec10", .input = "5\n"},
                  .out = "Enter the number of terms (3 to 40): Fibonacci series of order 5 : 1 1 2 3 5 \n"},
             Case{.situation = "five_from_zero",
@@ -85,7 +83,8 @@ const dialogue::Tests written_out{
                         "40:1,1,2,3,5,8,13,21,34,55,89,144,233,377,610,"
                         "987,1597,2584,4181,6765,10946,17711,28657,46368,75025,121393,196418,317811,514229,832040,"
                         "1346269,2178309,3524578,5702887,9227465,14930352,24157817,39088169,63245986,102334155,"}};
-    }};
+}
+const dialogue::Tests written_out_tests{"WrittenOut", written_out};
 
 // Counts every member takes: no terms, the base cases alone, and the 40 terms the
 // prompts allow. fibrec06 prints 0 and 1 before it looks at n.

@@ -22,56 +22,52 @@ const std::string at_bar = "3\nbob boy 5\nann girl -0.5\ncat girl 0\n";
 const std::string no_girl = "2\nbob boy 90\ndan boy 40\n";
 
 // Ties among the best girls, a boy above them and a boy level with them.
-const dialogue::Tests ties_tests{
-    "Ties", [] {
-        return dialogue::Table{
-            Case{.situation = "earlier_girl",
-                 .run = {.member = "beststudent01", .files = {{"t3e.txt", ties}}},
-                 .out = "bob boy - 90.00\nann girl - 81.50\neve boy - 81.50\ncat girl - 81.50\ndan boy - 77.30\n"
-                        "Best girl student - ann \n"},
-            Case{.situation = "later_girl",
-                 .run = {.member = "beststudent02", .files = {{"t3e.txt", ties}}},
-                 .out = "bob boy-90.00\nann girl-81.50\neve boy-81.50\ncat girl-81.50\ndan boy-77.30\nBest girl "
-                        "student: cat"},
-            Case{.situation = "boy_on_top",
-                 .run = {.member = "beststudent03", .input = "5\n", .files = {{"t3e.txt", ties_uncounted}}},
-                 .out = "Enter n:        bob   boy - 90.00\n       ann  girl - 81.50\n       eve   boy - 81.50\n"
-                        "       cat  girl - 81.50\n       dan   boy - 77.30\nBest girl student: bob\n"},
-            Case{.situation = "first_record_a_better_boy",
-                 .run = {.member = "beststudent04", .files = {{"t3e.txt", ties}}},
-                 .out = "       bob  boy - 90.00\n       ann girl - 81.50\n       eve  boy - 81.50\n       cat girl - "
-                        "81.50\n"
-                        "       dan  boy - 77.30\nBest girl student: ann.\n"},
-            Case{.situation = "both_girls_not_the_boy",
-                 .run = {.member = "beststudent05", .input = "5\n", .files = {{"t3e.txt", ties}}},
-                 .out = "enter nbob boy 90.00\nann girl 81.50\neve boy 81.50\ncat girl 81.50\ndan boy 77.30\n"
-                        "best girl student : annbest girl student : cat"},
-            Case{.situation = "earlier_girl",
-                 .run = {.member = "beststudent06", .files = {{"t3e.txt", ties}}},
-                 .out = "bob   boy - 90.00 \nann   girl - 81.50 \neve   boy - 81.50 \ncat   girl - 81.50 \ndan   boy - "
-                        "77.30 \n"
-                        "best girl is: ann \n"},
-            Case{.situation = "earlier_girl",
-                 .run = {.member = "beststudent07", .files = {{"t3e.txt", ties}}},
-                 .out =
-                     "bob boy 90.00\nann girl 81.50\neve boy 81.50\ncat girl 81.50\ndan boy 77.30\nBest girl student: "
-                     "ann\n"},
-            Case{.situation = "earlier_girl",
-                 .run = {.member = "beststudent09", .files = {{"t3o.txt", ties}}},
-                 .out = "bob boy - 90.00\nann girl - 81.50\neve boy - 81.50\ncat girl - 81.50\ndan boy - 77.30\n"
-                        "Best girl student: ann"},
-            Case{.situation = "earlier_girl",
-                 .run = {.member = "beststudent10", .files = {{"t3o.txt", ties}}},
-                 .out =
-                     "bob boy-90.000000\nann girl-81.500000\neve boy-81.500000\ncat girl-81.500000\ndan boy-77.300003\n"
-                     "Best girl student: ann"}};
-    }};
+std::vector<Case> ties_cases() {
+    return {
+        Case{.situation = "earlier_girl",
+             .run = {.member = "beststudent01", .files = {{"t3e.txt", ties}}},
+             .out = "bob boy - 90.00\nann girl - 81.50\neve boy - 81.50\ncat girl - 81.50\ndan boy - 77.30\n"
+                    "Best girl student - ann \n"},
+        Case{.situation = "later_girl",
+             .run = {.member = "beststudent02", .files = {{"t3e.txt", ties}}},
+             .out = "bob boy-90.00\nann girl-81.50\neve boy-81.50\ncat girl-81.50\ndan boy-77.30\nBest girl "
+                    "student: cat"},
+        Case{.situation = "boy_on_top",
+             .run = {.member = "beststudent03", .input = "5\n", .files = {{"t3e.txt", ties_uncounted}}},
+             .out = "Enter n:        bob   boy - 90.00\n       ann  girl - 81.50\n       eve   boy - 81.50\n"
+                    "       cat  girl - 81.50\n       dan   boy - 77.30\nBest girl student: bob\n"},
+        Case{.situation = "first_record_a_better_boy",
+             .run = {.member = "beststudent04", .files = {{"t3e.txt", ties}}},
+             .out = "       bob  boy - 90.00\n       ann girl - 81.50\n       eve  boy - 81.50\n       cat girl - "
+                    "81.50\n"
+                    "       dan  boy - 77.30\nBest girl student: ann.\n"},
+        Case{.situation = "both_girls_not_the_boy",
+             .run = {.member = "beststudent05", .input = "5\n", .files = {{"t3e.txt", ties}}},
+             .out = "enter nbob boy 90.00\nann girl 81.50\neve boy 81.50\ncat girl 81.50\ndan boy 77.30\n"
+                    "best girl student : annbest girl student : cat"},
+        Case{.situation = "earlier_girl",
+             .run = {.member = "beststudent06", .files = {{"t3e.txt", ties}}},
+             .out = "bob   boy - 90.00 \nann   girl - 81.50 \neve   boy - 81.50 \ncat   girl - 81.50 \ndan   boy - "
+                    "77.30 \n"
+                    "best girl is: ann \n"},
+        Case{.situation = "earlier_girl",
+             .run = {.member = "beststudent07", .files = {{"t3e.txt", ties}}},
+             .out = "bob boy 90.00\nann girl 81.50\neve boy 81.50\ncat girl 81.50\ndan boy 77.30\nBest girl student: "
+                    "ann\n"},
+        Case{.situation = "earlier_girl",
+             .run = {.member = "beststudent09", .files = {{"t3o.txt", ties}}},
+             .out = "bob boy - 90.00\nann girl - 81.50\neve boy - 81.50\ncat girl - 81.50\ndan boy - 77.30\n"
+                    "Best girl student: ann"},
+        Case{.situation = "earlier_girl",
+             .run = {.member = "beststudent10", .files = {{"t3o.txt", ties}}},
+             .out = "bob boy-90.000000\nann girl-81.500000\neve boy-81.500000\ncat girl-81.500000\ndan boy-77.300003\n"
+                    "Best girl student: ann"}};
+}
+const dialogue::Tests ties_tests{"Ties", ties_cases};
 
 // Where each member's bar lies, and what it prints when no one passes.
-const dialogue::Tests bars{
-    "Bars", [] {
-        return dialogue::Table{
-            Case{.situation = "above_minus_one",
+std::vector<Case> bars() {
+    return {Case{.situation = "above_minus_one",
                  .run = {.member = "beststudent01", .files = {{"t3e.txt", at_bar}}},
                  .out = "bob boy - 5.00\nann girl - -0.50\ncat girl - 0.00\nBest girl student - cat \n"},
             Case{.situation = "girls_at_or_below_minus_one",
@@ -103,52 +99,49 @@ const dialogue::Tests bars{
             Case{.situation = "no_girl_above_zero",
                  .run = {.member = "beststudent10", .files = {{"t3o.txt", at_bar}}},
                  .out = "bob boy-5.000000\nann girl--0.500000\ncat girl-0.000000\nNo girl student"}};
-    }};
+}
+const dialogue::Tests bars_tests{"Bars", bars};
 
 // Files without a girl, and counts other than the number of records.
-const dialogue::Tests records_tests{
-    "Records", [] {
-        return dialogue::Table{
-            Case{.situation = "no_girl",
-                 .run = {.member = "beststudent01", .files = {{"t3e.txt", no_girl}}},
-                 .out = "bob boy - 90.00\ndan boy - 40.00\nNo girl student\n"},
-            Case{.situation = "no_girl",
-                 .run = {.member = "beststudent02", .files = {{"t3e.txt", no_girl}}},
-                 .out = "bob boy-90.00\ndan boy-40.00\nNo girl student"},
-            Case{.situation = "no_girl",
-                 .run = {.member = "beststudent04", .files = {{"t3e.txt", no_girl}}},
-                 .out = "       bob  boy - 90.00\n       dan  boy - 40.00\nNo girl student.\n"},
-            Case{.situation = "no_girl",
-                 .run = {.member = "beststudent05", .input = "2\n", .files = {{"t3e.txt", no_girl}}},
-                 .out = "enter nbob boy 90.00\ndan boy 40.00\n"},
-            Case{.situation = "no_girl",
-                 .run = {.member = "beststudent07", .files = {{"t3e.txt", no_girl}}},
-                 .out = "bob boy 90.00\ndan boy 40.00\nNo girl student\n"},
-            Case{.situation = "count_zero",
-                 .run = {.member = "beststudent01", .files = {{"t3e.txt", "0\n"}}},
-                 .out = "No girl student\n"},
-            Case{.situation = "records_beyond_the_count_ignored",
-                 .run = {.member = "beststudent01", .files = {{"t3e.txt", "1\nann girl 70\nbob girl 99\n"}}},
-                 .out = "ann girl - 70.00\nBest girl student - ann \n"},
-            Case{.situation = "count_typed_below_the_file",
-                 .run = {.member = "beststudent03", .input = "2\n", .files = {{"t3e.txt", ties_uncounted}}},
-                 .out = "Enter n:        bob   boy - 90.00\n       ann  girl - 81.50\nBest girl student: bob\n"},
-            // The count line is skipped whole, however long it is.
-            Case{.situation = "two_digit_count_line",
-                 .run = {.member = "beststudent05",
-                         .input = "2\n",
-                         .files = {{"t3e.txt", "12\nann girl 5\nbob boy 9\n"}}},
-                 .out = "enter nann girl 5.00\nbob boy 9.00\nbest girl student : ann"},
-            Case{.situation = "ten_letter_name_fits",
-                 .run = {.member = "beststudent04", .files = {{"t3e.txt", "1\nabcdefghij girl 5\n"}}},
-                 .out = "abcdefghij girl - 5.00\nBest girl student: abcdefghij.\n"}};
-    }};
+std::vector<Case> records() {
+    return {
+        Case{.situation = "no_girl",
+             .run = {.member = "beststudent01", .files = {{"t3e.txt", no_girl}}},
+             .out = "bob boy - 90.00\ndan boy - 40.00\nNo girl student\n"},
+        Case{.situation = "no_girl",
+             .run = {.member = "beststudent02", .files = {{"t3e.txt", no_girl}}},
+             .out = "bob boy-90.00\ndan boy-40.00\nNo girl student"},
+        Case{.situation = "no_girl",
+             .run = {.member = "beststudent04", .files = {{"t3e.txt", no_girl}}},
+             .out = "       bob  boy - 90.00\n       dan  boy - 40.00\nNo girl student.\n"},
+        Case{.situation = "no_girl",
+             .run = {.member = "beststudent05", .input = "2\n", .files = {{"t3e.txt", no_girl}}},
+             .out = "enter nbob boy 90.00\ndan boy 40.00\n"},
+        Case{.situation = "no_girl",
+             .run = {.member = "beststudent07", .files = {{"t3e.txt", no_girl}}},
+             .out = "bob boy 90.00\ndan boy 40.00\nNo girl student\n"},
+        Case{.situation = "count_zero",
+             .run = {.member = "beststudent01", .files = {{"t3e.txt", "0\n"}}},
+             .out = "No girl student\n"},
+        Case{.situation = "records_beyond_the_count_ignored",
+             .run = {.member = "beststudent01", .files = {{"t3e.txt", "1\nann girl 70\nbob girl 99\n"}}},
+             .out = "ann girl - 70.00\nBest girl student - ann \n"},
+        Case{.situation = "count_typed_below_the_file",
+             .run = {.member = "beststudent03", .input = "2\n", .files = {{"t3e.txt", ties_uncounted}}},
+             .out = "Enter n:        bob   boy - 90.00\n       ann  girl - 81.50\nBest girl student: bob\n"},
+        // The count line is skipped whole, however long it is.
+        Case{.situation = "two_digit_count_line",
+             .run = {.member = "beststudent05", .input = "2\n", .files = {{"t3e.txt", "12\nann girl 5\nbob boy 9\n"}}},
+             .out = "enter nann girl 5.00\nbob boy 9.00\nbest girl student : ann"},
+        Case{.situation = "ten_letter_name_fits",
+             .run = {.member = "beststudent04", .files = {{"t3e.txt", "1\nabcdefghij girl 5\n"}}},
+             .out = "abcdefghij girl - 5.00\nBest girl student: abcdefghij.\n"}};
+}
+const dialogue::Tests records_tests{"Records", records};
 
 // A data file that cannot be opened; the other file of the pair is present.
-const dialogue::Tests missing_file{
-    "MissingFile", [] {
-        return dialogue::Table{
-            Case{.situation = "no_t3e",
+std::vector<Case> missing_file() {
+    return {Case{.situation = "no_t3e",
                  .run = {.member = "beststudent01", .files = {{"t3o.txt", ties}}},
                  .status = 1,
                  .err = "cannot open t3e.txt"},
@@ -180,108 +173,105 @@ const dialogue::Tests missing_file{
                  .out = "ERROR IN FILE CREATION",
                  .status = 255},
             Case{.situation = "no_t3o", .run = {.member = "beststudent10", .files = {{"t3e.txt", ties}}}}};
-    }};
+}
+const dialogue::Tests missing_file_tests{"MissingFile", missing_file};
 
 // Files and replies that do not fit: one line on stderr, status 1, nothing listed.
 const std::string short_file = "3\nann girl 5\nbob boy 6\n";
-const dialogue::Tests refused{
-    "Refused", [] {
-        return dialogue::Table{
-            Case{.situation = "fewer_records",
-                 .run = {.member = "beststudent01", .files = {{"t3e.txt", short_file}}},
-                 .status = 1,
-                 .err = "t3e.txt: expected a word, found the end of the file"},
-            Case{.situation = "fewer_records",
-                 .run = {.member = "beststudent02", .files = {{"t3e.txt", short_file}}},
-                 .status = 1,
-                 .err = "found the end of the file"},
-            Case{.situation = "fewer_records_than_typed",
-                 .run = {.member = "beststudent03", .input = "3\n", .files = {{"t3e.txt", "ann girl 5\nbob boy 6\n"}}},
-                 .out = "Enter n: ",
-                 .status = 1,
-                 .err = "found the end of the file"},
-            Case{.situation = "fewer_records",
-                 .run = {.member = "beststudent04", .files = {{"t3e.txt", short_file}}},
-                 .status = 1,
-                 .err = "found the end of the file"},
-            Case{.situation = "fewer_records_than_typed",
-                 .run = {.member = "beststudent05",
-                         .input = "3\n",
-                         .files = {{"t3e.txt", "2\nann girl 5\nbob boy 6\n"}}},
-                 .out = "enter n",
-                 .status = 1,
-                 .err = "found the end of the file"},
-            Case{.situation = "fewer_records",
-                 .run = {.member = "beststudent06", .files = {{"t3e.txt", short_file}}},
-                 .status = 1,
-                 .err = "found the end of the file"},
-            Case{.situation = "fewer_records",
-                 .run = {.member = "beststudent07", .files = {{"t3e.txt", short_file}}},
-                 .status = 1,
-                 .err = "found the end of the file"},
-            Case{.situation = "fewer_records",
-                 .run = {.member = "beststudent09", .files = {{"t3o.txt", short_file}}},
-                 .status = 1,
-                 .err = "t3o.txt: expected a word, found the end of the file"},
-            Case{.situation = "fewer_records",
-                 .run = {.member = "beststudent10", .files = {{"t3o.txt", short_file}}},
-                 .status = 1,
-                 .err = "found the end of the file"},
-            Case{.situation = "name_too_long",
-                 .run = {.member = "beststudent01", .files = {{"t3e.txt", "1\nabcdefghij girl 5\n"}}},
-                 .status = 1,
-                 .err = "t3e.txt: expected a word of at most 9 characters"},
-            Case{.situation = "gender_too_long",
-                 .run = {.member = "beststudent06", .files = {{"t3e.txt", "1\nann woman 5\n"}}},
-                 .status = 1,
-                 .err = "t3e.txt: expected a word of at most 4 characters"},
-            Case{.situation = "gender_too_long",
-                 .run = {.member = "beststudent10", .files = {{"t3o.txt", "1\nann female 5\n"}}},
-                 .status = 1,
-                 .err = "t3o.txt: expected a word of at most 5 characters"},
-            Case{.situation = "counted_file",
-                 .run = {.member = "beststudent03",
-                         .input = "2\n",
-                         .files = {{"t3e.txt", "2\nann girl 5\nbob boy 6\n"}}},
-                 .out = "Enter n: ",
-                 .status = 1,
-                 .err = "t3e.txt: expected a number"},
-            Case{.situation = "marks_not_a_number",
-                 .run = {.member = "beststudent07", .files = {{"t3e.txt", "1\nann girl high\n"}}},
-                 .status = 1,
-                 .err = "t3e.txt: expected a number"},
-            Case{.situation = "negative_count",
-                 .run = {.member = "beststudent01", .files = {{"t3e.txt", "-1\n"}}},
-                 .status = 1,
-                 .err = "t3e.txt: the count must be from 0 to 1000000"},
-            Case{.situation = "count_above_limit",
-                 .run = {.member = "beststudent04", .files = {{"t3e.txt", "1000001\n"}}},
-                 .status = 1,
-                 .err = "the count must be from 0 to 1000000"},
-            Case{.situation = "count_not_a_number",
-                 .run = {.member = "beststudent09", .files = {{"t3o.txt", "x\n"}}},
-                 .status = 1,
-                 .err = "t3o.txt: expected a whole number"},
-            Case{.situation = "empty_file",
-                 .run = {.member = "beststudent06", .files = {{"t3e.txt", ""}}},
-                 .status = 1,
-                 .err = "found the end of the file"},
-            Case{.situation = "letters_typed",
-                 .run = {.member = "beststudent03", .input = "abc\n", .files = {{"t3e.txt", ties_uncounted}}},
-                 .out = "Enter n: ",
-                 .status = 1,
-                 .err = "expected a whole number"},
-            Case{.situation = "negative_count_typed",
-                 .run = {.member = "beststudent05", .input = "-2\n", .files = {{"t3e.txt", ties}}},
-                 .out = "enter n",
-                 .status = 1,
-                 .err = "n must be from 0 to 1000000"},
-            Case{.situation = "end_of_input",
-                 .run = {.member = "beststudent05", .files = {{"t3e.txt", ties}}},
-                 .out = "enter n",
-                 .status = 1,
-                 .err = "found the end of input"}};
-    }};
+std::vector<Case> refused() {
+    return {
+        Case{.situation = "fewer_records",
+             .run = {.member = "beststudent01", .files = {{"t3e.txt", short_file}}},
+             .status = 1,
+             .err = "t3e.txt: expected a word, found the end of the file"},
+        Case{.situation = "fewer_records",
+             .run = {.member = "beststudent02", .files = {{"t3e.txt", short_file}}},
+             .status = 1,
+             .err = "found the end of the file"},
+        Case{.situation = "fewer_records_than_typed",
+             .run = {.member = "beststudent03", .input = "3\n", .files = {{"t3e.txt", "ann girl 5\nbob boy 6\n"}}},
+             .out = "Enter n: ",
+             .status = 1,
+             .err = "found the end of the file"},
+        Case{.situation = "fewer_records",
+             .run = {.member = "beststudent04", .files = {{"t3e.txt", short_file}}},
+             .status = 1,
+             .err = "found the end of the file"},
+        Case{.situation = "fewer_records_than_typed",
+             .run = {.member = "beststudent05", .input = "3\n", .files = {{"t3e.txt", "2\nann girl 5\nbob boy 6\n"}}},
+             .out = "enter n",
+             .status = 1,
+             .err = "found the end of the file"},
+        Case{.situation = "fewer_records",
+             .run = {.member = "beststudent06", .files = {{"t3e.txt", short_file}}},
+             .status = 1,
+             .err = "found the end of the file"},
+        Case{.situation = "fewer_records",
+             .run = {.member = "beststudent07", .files = {{"t3e.txt", short_file}}},
+             .status = 1,
+             .err = "found the end of the file"},
+        Case{.situation = "fewer_records",
+             .run = {.member = "beststudent09", .files = {{"t3o.txt", short_file}}},
+             .status = 1,
+             .err = "t3o.txt: expected a word, found the end of the file"},
+        Case{.situation = "fewer_records",
+             .run = {.member = "beststudent10", .files = {{"t3o.txt", short_file}}},
+             .status = 1,
+             .err = "found the end of the file"},
+        Case{.situation = "name_too_long",
+             .run = {.member = "beststudent01", .files = {{"t3e.txt", "1\nabcdefghij girl 5\n"}}},
+             .status = 1,
+             .err = "t3e.txt: expected a word of at most 9 characters"},
+        Case{.situation = "gender_too_long",
+             .run = {.member = "beststudent06", .files = {{"t3e.txt", "1\nann woman 5\n"}}},
+             .status = 1,
+             .err = "t3e.txt: expected a word of at most 4 characters"},
+        Case{.situation = "gender_too_long",
+             .run = {.member = "beststudent10", .files = {{"t3o.txt", "1\nann female 5\n"}}},
+             .status = 1,
+             .err = "t3o.txt: expected a word of at most 5 characters"},
+        Case{.situation = "counted_file",
+             .run = {.member = "beststudent03", .input = "2\n", .files = {{"t3e.txt", "2\nann girl 5\nbob boy 6\n"}}},
+             .out = "Enter n: ",
+             .status = 1,
+             .err = "t3e.txt: expected a number"},
+        Case{.situation = "marks_not_a_number",
+             .run = {.member = "beststudent07", .files = {{"t3e.txt", "1\nann girl high\n"}}},
+             .status = 1,
+             .err = "t3e.txt: expected a number"},
+        Case{.situation = "negative_count",
+             .run = {.member = "beststudent01", .files = {{"t3e.txt", "-1\n"}}},
+             .status = 1,
+             .err = "t3e.txt: the count must be from 0 to 1000000"},
+        Case{.situation = "count_above_limit",
+             .run = {.member = "beststudent04", .files = {{"t3e.txt", "1000001\n"}}},
+             .status = 1,
+             .err = "the count must be from 0 to 1000000"},
+        Case{.situation = "count_not_a_number",
+             .run = {.member = "beststudent09", .files = {{"t3o.txt", "x\n"}}},
+             .status = 1,
+             .err = "t3o.txt: expected a whole number"},
+        Case{.situation = "empty_file",
+             .run = {.member = "beststudent06", .files = {{"t3e.txt", ""}}},
+             .status = 1,
+             .err = "found the end of the file"},
+        Case{.situation = "letters_typed",
+             .run = {.member = "beststudent03", .input = "abc\n", .files = {{"t3e.txt", ties_uncounted}}},
+             .out = "Enter n: ",
+             .status = 1,
+             .err = "expected a whole number"},
+        Case{.situation = "negative_count_typed",
+             .run = {.member = "beststudent05", .input = "-2\n", .files = {{"t3e.txt", ties}}},
+             .out = "enter n",
+             .status = 1,
+             .err = "n must be from 0 to 1000000"},
+        Case{.situation = "end_of_input",
+             .run = {.member = "beststudent05", .files = {{"t3e.txt", ties}}},
+             .out = "enter n",
+             .status = 1,
+             .err = "found the end of input"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 // beststudent08 reads the fixed path /Users/quindel/Desktop/program.txt. Its sessions
 // run in a private mount namespace, in a root of its own on a tmpfs where that path

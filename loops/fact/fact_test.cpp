@@ -83,30 +83,30 @@ std::vector<Case> zero_and_negative() {
     return cases;
 }
 
-const dialogue::Tests values{"Values", factorials};
+const dialogue::Tests values_tests{"Values", factorials};
 const dialogue::Tests zero_and_negative_tests{"ZeroAndNegative", zero_and_negative};
 
 // Replies that do not fit: one line on standard error, status 1, nothing more printed.
-const dialogue::Tests policy{"Policy", [] {
-                                 return dialogue::Table{
-                                     Case{.situation = "not_a_number",
-                                          .run = {.member = "fact02", .input = "five\n"},
-                                          .out = "Enter a number : ",
-                                          .status = 1,
-                                          .err = "expected a whole number"},
-                                     Case{.situation = "no_input",
-                                          .run = {.member = "fact07", .input = ""},
-                                          .out = "Enter the number for which factorial is to be calculated\n",
-                                          .status = 1,
-                                          .err = "found the end of input"},
-                                     Case{.situation = "most_negative_int",
-                                          .run = {.member = "fact09", .input = "-2147483648\n"},
-                                          .out = "enter the number:its factorial value:-2147483648\n"},
-                                     Case{.situation = "beyond_int",
-                                          .run = {.member = "fact04", .input = "2147483648\n"},
-                                          .out = "\nThe number whose factorial you want: ",
-                                          .status = 1,
-                                          .err = "expected a whole number from -2147483648 to 2147483647"}};
-                             }};
+std::vector<Case> policy() {
+    return {Case{.situation = "not_a_number",
+                 .run = {.member = "fact02", .input = "five\n"},
+                 .out = "Enter a number : ",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "no_input",
+                 .run = {.member = "fact07", .input = ""},
+                 .out = "Enter the number for which factorial is to be calculated\n",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "most_negative_int",
+                 .run = {.member = "fact09", .input = "-2147483648\n"},
+                 .out = "enter the number:its factorial value:-2147483648\n"},
+            Case{.situation = "beyond_int",
+                 .run = {.member = "fact04", .input = "2147483648\n"},
+                 .out = "\nThe number whose factorial you want: ",
+                 .status = 1,
+                 .err = "expected a whole number from -2147483648 to 2147483647"}};
+}
+const dialogue::Tests policy_tests{"Policy", policy};
 
 }  // namespace

@@ -103,10 +103,8 @@ const dialogue::Tests verdicts_tests{"Verdicts", verdicts};
 
 // Replies that do not fit: one line on standard error, status 1, nothing more printed
 // (a fraction is no failure: "%d" reads its whole part, as scanf does).
-const dialogue::Tests policy{
-    "Policy", [] {
-        return dialogue::Table{
-            Case{.situation = "not_a_number",
+std::vector<Case> policy() {
+    return {Case{.situation = "not_a_number",
                  .run = {.member = "palin01", .input = "abcd\n"},
                  .out = "Enter a four digit natural number\n",
                  .status = 1,
@@ -125,6 +123,7 @@ const dialogue::Tests policy{
             Case{.situation = "fraction_read_as_its_whole_part",
                  .run = {.member = "palin09", .input = "12.21\n"},
                  .out = "Entered the 4 digit number to be checked\nEntered no. is not a four digit number.\n"}};
-    }};
+}
+const dialogue::Tests policy_tests{"Policy", policy};
 
 }  // namespace

@@ -227,37 +227,36 @@ Case refused(const std::string& situation, const std::string& member, const std:
 }
 
 // The members' own checks on n, and sizes refused right after they are read.
-const dialogue::Tests sizes_tests{
-    "Sizes", [] {
-        return dialogue::Table{
-            taken("asks_again_above_twenty", "interval04", "21\n25\n2\n4 6\n4 5\n",
-                  "Enter n : Enter n less than 20 : Enter n less than 20 : Enter the sorted elemnets (integers only) : "
-                  "Enter the interval endpoints (p & q) : Elements in the interval : 4 "),
-            taken("twenty_accepted", "interval04", input_for(count_to(20), 19, 25),
-                  prompts("interval04", {}) + "19 20 "),
-            taken("ninety_nine_accepted", "interval07", input_for(count_to(99), 98, 200),
-                  prompts("interval07", {}) + "elements in the interval : 98 99 "),
-            taken("hundred_ends", "interval07", "100\n", "enter n \nentr n less than 100"),
-            taken("fifty_accepted", "interval01", input_for(count_to(50), 50, 50), prompts("interval01", {}) + " 50"),
-            refused("above_capacity", "interval01", "51\n", "Enter the value of n:", "n must be from 0 to 50"),
-            refused("above_capacity", "interval03", "101\n", "Enter n:\n", "n must be from 0 to 100"),
-            refused("interval_too_wide", "interval03", "2\n1 2\n0 100\n",
-                    "Enter n:\nEnter sorted elements\nEnter the interval endpoints (p & q)\n",
-                    "the number of integers in the interval must be from 1 to 100"),
-            refused("widest_interval", "interval03", "1\n0\n2147483647 -2147483648\n",
-                    "Enter n:\nEnter sorted elements\nEnter the interval endpoints (p & q)\n",
-                    "the number of integers in the interval must be from 1 to 100"),
-            refused("negative", "interval04", "-1\n", "Enter n : ", "n must be from 0 to 20"),
-            refused("no_elements", "interval05", "0\n", "Enter n: ", "n must be from 1 to 1000"),
-            refused("above_capacity", "interval05", "1001\n", "Enter n: ", "n must be from 1 to 1000"),
-            refused("no_elements", "interval07", "0\n", "enter n \n", "n must be from 1 to 99"),
-            refused("negative", "interval02", "-4\n", "Enter the size of array: ", "n must be from 0 to 1000000"),
-            refused("too_many", "interval06", "1000001\n", "Enter n:", "n must be from 0 to 1000000"),
-            refused("q_missing", "interval06", "1\n5\n3\n",
-                    "Enter n:Enter the sorted elements (integers only):Enter the interval endpoints (p & q):",
-                    "found the end of input"),
-            refused("end_while_asking_again", "interval04", "30\n",
-                    "Enter n : Enter n less than 20 : ", "found the end of input")};
-    }};
+std::vector<Case> sizes() {
+    return {
+        taken("asks_again_above_twenty", "interval04", "21\n25\n2\n4 6\n4 5\n",
+              "Enter n : Enter n less than 20 : Enter n less than 20 : Enter the sorted elemnets (integers only) : "
+              "Enter the interval endpoints (p & q) : Elements in the interval : 4 "),
+        taken("twenty_accepted", "interval04", input_for(count_to(20), 19, 25), prompts("interval04", {}) + "19 20 "),
+        taken("ninety_nine_accepted", "interval07", input_for(count_to(99), 98, 200),
+              prompts("interval07", {}) + "elements in the interval : 98 99 "),
+        taken("hundred_ends", "interval07", "100\n", "enter n \nentr n less than 100"),
+        taken("fifty_accepted", "interval01", input_for(count_to(50), 50, 50), prompts("interval01", {}) + " 50"),
+        refused("above_capacity", "interval01", "51\n", "Enter the value of n:", "n must be from 0 to 50"),
+        refused("above_capacity", "interval03", "101\n", "Enter n:\n", "n must be from 0 to 100"),
+        refused("interval_too_wide", "interval03", "2\n1 2\n0 100\n",
+                "Enter n:\nEnter sorted elements\nEnter the interval endpoints (p & q)\n",
+                "the number of integers in the interval must be from 1 to 100"),
+        refused("widest_interval", "interval03", "1\n0\n2147483647 -2147483648\n",
+                "Enter n:\nEnter sorted elements\nEnter the interval endpoints (p & q)\n",
+                "the number of integers in the interval must be from 1 to 100"),
+        refused("negative", "interval04", "-1\n", "Enter n : ", "n must be from 0 to 20"),
+        refused("no_elements", "interval05", "0\n", "Enter n: ", "n must be from 1 to 1000"),
+        refused("above_capacity", "interval05", "1001\n", "Enter n: ", "n must be from 1 to 1000"),
+        refused("no_elements", "interval07", "0\n", "enter n \n", "n must be from 1 to 99"),
+        refused("negative", "interval02", "-4\n", "Enter the size of array: ", "n must be from 0 to 1000000"),
+        refused("too_many", "interval06", "1000001\n", "Enter n:", "n must be from 0 to 1000000"),
+        refused("q_missing", "interval06", "1\n5\n3\n",
+                "Enter n:Enter the sorted elements (integers only):Enter the interval endpoints (p & q):",
+                "found the end of input"),
+        refused("end_while_asking_again", "interval04", "30\n",
+                "Enter n : Enter n less than 20 : ", "found the end of input")};
+}
+const dialogue::Tests sizes_tests{"Sizes", sizes};
 
 }  // namespace

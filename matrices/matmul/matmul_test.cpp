@@ -29,10 +29,8 @@ Case product(const std::string& situation, const std::string& member, const std:
     return {.situation = situation, .run = {.member = member, .input = input}, .out = out};
 }
 
-const dialogue::Tests products{
-    "Products", [] {
-        return dialogue::Table{
-            product("two_by_two", "matmul01", "2 3 2\n" + a23 + b32,
+std::vector<Case> products() {
+    return {product("two_by_two", "matmul01", "2 3 2\n" + a23 + b32,
                     p01_23 + "\nMultiplication of A and B = C[2][2]: \n58  64  \n139  154  "),
             product("single", "matmul01", "1 1 1\n3\n-4\n", p01_11 + "\nMultiplication of A and B = C[1][1]: \n-12  "),
             product("wraps", "matmul01", wrap, p01_11 + "\nMultiplication of A and B = C[1][1]: \n-1794967296  "),
@@ -60,16 +58,17 @@ const dialogue::Tests products{
             // C sized 0 × p has no rows; m × 0 has empty rows.
             product("no_rows", "matmul05", "0 2 2\n1 2\n3 4\n", p05),
             product("no_columns", "matmul05", "2 1 0\n1\n2\n", p05 + "\n\n")};
-    }};
+}
+const dialogue::Tests products_tests{"Products", products};
 
 // matmul04's own size check: status 0, no element read.
 const std::string p04_size = "enter m,p,n: \n enter m,n,p not greater than 10 \n";
-const dialogue::Tests size_check{"SizeCheck", [] {
-                                     return dialogue::Table{
-                                         product("rows_eleven", "matmul04", "11 1 1\n", p04_size),
-                                         product("shared_eleven", "matmul04", "1 11 1\n", p04_size),
-                                         product("columns_eleven", "matmul04", "1 1 11\n", p04_size)};
-                                 }};
+std::vector<Case> size_check() {
+    return {product("rows_eleven", "matmul04", "11 1 1\n", p04_size),
+            product("shared_eleven", "matmul04", "1 11 1\n", p04_size),
+            product("columns_eleven", "matmul04", "1 1 11\n", p04_size)};
+}
+const dialogue::Tests size_check_tests{"SizeCheck", size_check};
 
 // matmul04 takes the full capacity: ten rows of 1s times ten rows of 1s is all 10s.
 Case ten_by_ten() {
@@ -78,7 +77,8 @@ Case ten_by_ten() {
                        dialogue::repeat("10101010101010101010\n", 10));
 }
 
-const dialogue::Tests capacity_tests{"Capacity", [] { return dialogue::Table{ten_by_ten()}; }};
+std::vector<Case> capacity() { return {ten_by_ten()}; }
+const dialogue::Tests capacity_tests{"Capacity", capacity};
 
 Case refused(const std::string& situation, const std::string& member, const std::string& input, const std::string& out,
              const std::string& err) {
@@ -86,20 +86,19 @@ Case refused(const std::string& situation, const std::string& member, const std:
 }
 
 // Sizes outside a member's capacity, or negative: refused right after they are read.
-const dialogue::Tests refused_tests{
-    "Refused", [] {
-        return dialogue::Table{
-            refused("above_twenty", "matmul01", "2 21 2\n", "\nEnter m,n,p: ", "n must be from 0 to 20"),
-            refused("negative", "matmul01", "-1 2 2\n", "\nEnter m,n,p: ", "m must be from 0 to 20"),
-            refused("columns_above_ten", "matmul02", "1 1\n5\n11\n",
-                    "Enter number of rows and columns of first matrix\nEnter elements of first matrix A\n"
-                    "Enter number of columns of second matrix B\n",
-                    "p must be from 0 to 10"),
-            refused("above_ten", "matmul03", "11 1 1\n", "Enter m,n,p : ", "m must be from 0 to 10"),
-            refused("negative", "matmul04", "2 -1 2\n", "enter m,p,n: \n ", "n must be from 0 to 10"),
-            refused("above_ten", "matmul05", "1 1 12\n", "Enter m,n,p in the given order\n", "p must be from 0 to 10"),
-            refused("elements_missing", "matmul03", "1 2 1\n4\n", "Enter m,n,p : Enter A : \n",
-                    "expected a whole number")};
-    }};
+std::vector<Case> refused_cases() {
+    return {
+        refused("above_twenty", "matmul01", "2 21 2\n", "\nEnter m,n,p: ", "n must be from 0 to 20"),
+        refused("negative", "matmul01", "-1 2 2\n", "\nEnter m,n,p: ", "m must be from 0 to 20"),
+        refused("columns_above_ten", "matmul02", "1 1\n5\n11\n",
+                "Enter number of rows and columns of first matrix\nEnter elements of first matrix A\n"
+                "Enter number of columns of second matrix B\n",
+                "p must be from 0 to 10"),
+        refused("above_ten", "matmul03", "11 1 1\n", "Enter m,n,p : ", "m must be from 0 to 10"),
+        refused("negative", "matmul04", "2 -1 2\n", "enter m,p,n: \n ", "n must be from 0 to 10"),
+        refused("above_ten", "matmul05", "1 1 12\n", "Enter m,n,p in the given order\n", "p must be from 0 to 10"),
+        refused("elements_missing", "matmul03", "1 2 1\n4\n", "Enter m,n,p : Enter A : \n", "expected a whole number")};
+}
+const dialogue::Tests refused_tests{"Refused", refused_cases};
 
 }  // namespace

@@ -98,7 +98,7 @@ std::vector<Case> twenty_elements() {
 }
 
 const dialogue::Tests smallest_tests{"Smallest", smallest};
-const dialogue::Tests full{"Full", twenty_elements};
+const dialogue::Tests full_tests{"Full", twenty_elements};
 
 Case refused(const std::string& situation, const std::string& member, const std::string& input, const std::string& out,
              const std::string& err) {
@@ -106,28 +106,27 @@ Case refused(const std::string& situation, const std::string& member, const std:
 }
 
 // msmallest02's own check (status 0), and counts refused right after they are read.
-const dialogue::Tests counts_tests{
-    "Counts", [] {
-        return dialogue::Table{
-            Case{.situation = "twenty_rejected",
-                 .run = {.member = "msmallest02", .input = "20\n"},
-                 .out = "enter n \nentr n less than 20"},
-            Case{.situation = "huge_rejected",
-                 .run = {.member = "msmallest02", .input = "2147483647\n"},
-                 .out = "enter n \nentr n less than 20"},
-            refused("negative", "msmallest02", "-1\n", "enter n \n", "n must be from 0 to 19"),
-            refused("above_capacity", "msmallest01", "21\n", "Enter n: ", "n must be from 0 to 20"),
-            refused("negative", "msmallest05", "-3\n", "enter the value of n:", "n must be from 0 to 20"),
-            refused("m_above_n", "msmallest01", "3\n1 2 3\n4\n",
-                    "Enter n: \nEnter the elements (integers only): \n Enter m (between 1 to 3): ",
-                    "m must be from 0 to 3"),
-            refused("m_negative", "msmallest06", "2\n1 2\n-1\n",
-                    "Enter n:Enter the elements (integers only):Enter m (between 1 to 2):", "m must be from 0 to 2"),
-            refused("elements_missing", "msmallest04", "3\n1 2\n",
-                    "Enter n:Enter n integers:", "found the end of input"),
-            refused("letter_for_m", "msmallest03", "1\n5\nm\n",
-                    "Enter n : Enter the elemnets (integers only) : Enter m (between 1 to 1) : ",
-                    "expected a whole number")};
-    }};
+std::vector<Case> counts() {
+    return {
+        Case{.situation = "twenty_rejected",
+             .run = {.member = "msmallest02", .input = "20\n"},
+             .out = "enter n \nentr n less than 20"},
+        Case{.situation = "huge_rejected",
+             .run = {.member = "msmallest02", .input = "2147483647\n"},
+             .out = "enter n \nentr n less than 20"},
+        refused("negative", "msmallest02", "-1\n", "enter n \n", "n must be from 0 to 19"),
+        refused("above_capacity", "msmallest01", "21\n", "Enter n: ", "n must be from 0 to 20"),
+        refused("negative", "msmallest05", "-3\n", "enter the value of n:", "n must be from 0 to 20"),
+        refused(
+            "m_above_n", "msmallest01", "3\n1 2 3\n4\n",
+            "Enter n: \nEnter the elements (integers only): \n Enter m (between 1 to 3): ", "m must be from 0 to 3"),
+        refused("m_negative", "msmallest06", "2\n1 2\n-1\n",
+                "Enter n:Enter the elements (integers only):Enter m (between 1 to 2):", "m must be from 0 to 2"),
+        refused("elements_missing", "msmallest04", "3\n1 2\n", "Enter n:Enter n integers:", "found the end of input"),
+        refused(
+            "letter_for_m", "msmallest03", "1\n5\nm\n",
+            "Enter n : Enter the elemnets (integers only) : Enter m (between 1 to 1) : ", "expected a whole number")};
+}
+const dialogue::Tests counts_tests{"Counts", counts};
 
 }  // namespace

@@ -18,10 +18,8 @@ Case matrix(const std::string& situation, const std::string& input, const std::s
 }
 
 // The transpose with its digits run together, then the determinant, wrapping as int does.
-const dialogue::Tests matrices{
-    "Matrices", [] {
-        return dialogue::Table{
-            matrix("single", "1\n-7\n", prompts(1) + "The transpose is -7\ndeterminant is = -7"),
+std::vector<Case> matrices() {
+    return {matrix("single", "1\n-7\n", prompts(1) + "The transpose is -7\ndeterminant is = -7"),
             matrix("two_by_two", "2\n1 2\n3 4\n", prompts(2) + "The transpose is 13\n24\ndeterminant is = -2"),
             matrix("identity", "3\n1 0 0\n0 1 0\n0 0 1\n",
                    prompts(3) + "The transpose is 100\n010\n001\ndeterminant is = 1"),
@@ -33,7 +31,8 @@ const dialogue::Tests matrices{
             matrix("wraps", "2\n50000 0\n0 50000\n",
                    prompts(2) + "The transpose is 500000\n050000\ndeterminant is = -1794967296"),
             matrix("order_zero", "0\n", prompts(0) + "The transpose is determinant is = 0")};
-    }};
+}
+const dialogue::Tests matrices_tests{"Matrices", matrices};
 
 // The largest order taken: the exact determinant -422198355428 wraps to -1291560420.
 // The expansion makes about ten million calls: 1.2 s of processor time in the
@@ -58,7 +57,8 @@ Case order_ten() {
             .out = prompts(10) + "The transpose is " + transposed + "determinant is = -1291560420"};
 }
 
-const dialogue::Tests largest_tests{"Largest", [] { return dialogue::Table{order_ten()}; }};
+std::vector<Case> largest() { return {order_ten()}; }
+const dialogue::Tests largest_tests{"Largest", largest};
 
 Case refused(const std::string& situation, const std::string& input, const std::string& out, const std::string& err) {
     return {.situation = situation, .run = {.member = "transdet", .input = input}, .out = out, .status = 1, .err = err};
@@ -66,11 +66,11 @@ Case refused(const std::string& situation, const std::string& input, const std::
 
 // Orders outside 0 to 10 are refused as soon as they are read; a row cut short ends
 // the dialogue where it stands.
-const dialogue::Tests refused_tests{
-    "Refused", [] {
-        return dialogue::Table{refused("order_eleven", "11\n", "Enter n:", "n must be from 0 to 10"),
-                               refused("negative_order", "-2\n", "Enter n:", "n must be from 0 to 10"),
-                               refused("row_cut_short", "2\n1 2\n3\n", prompts(1), "expected a whole number")};
-    }};
+std::vector<Case> refused_cases() {
+    return {refused("order_eleven", "11\n", "Enter n:", "n must be from 0 to 10"),
+            refused("negative_order", "-2\n", "Enter n:", "n must be from 0 to 10"),
+            refused("row_cut_short", "2\n1 2\n3\n", prompts(1), "expected a whole number")};
+}
+const dialogue::Tests refused_tests{"Refused", refused_cases};
 
 }  // namespace

@@ -120,28 +120,28 @@ std::vector<Case> orderings() {
 const dialogue::Tests orderings_tests{"Orderings", orderings};
 
 // Nothing but the prompt when the three values cannot be read.
-const dialogue::Tests bad_input{"BadInput", [] {
-                                    return dialogue::Table{
-                                        Case{.situation = "two_values_only",
-                                             .run = {.member = "ordering01", .input = "3 1\n"},
-                                             .out = "Enter three numbers : ",
-                                             .status = 1,
-                                             .err = "found the end of input"},
-                                        Case{.situation = "letter",
-                                             .run = {.member = "ordering02", .input = "3 x 1\n"},
-                                             .out = "Enter values of a, b, c:\n",
-                                             .status = 1,
-                                             .err = "expected a whole number"},
-                                        Case{.situation = "too_large",
-                                             .run = {.member = "ordering04", .input = "1 2 3000000000\n"},
-                                             .out = " Enter three integers: ",
-                                             .status = 1,
-                                             .err = "expected a whole number from -2147483648 to 2147483647"},
-                                        Case{.situation = "empty",
-                                             .run = {.member = "ordering06", .input = ""},
-                                             .out = "Enter three integers : ",
-                                             .status = 1,
-                                             .err = "found the end of input"}};
-                                }};
+std::vector<Case> bad_input() {
+    return {Case{.situation = "two_values_only",
+                 .run = {.member = "ordering01", .input = "3 1\n"},
+                 .out = "Enter three numbers : ",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "letter",
+                 .run = {.member = "ordering02", .input = "3 x 1\n"},
+                 .out = "Enter values of a, b, c:\n",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "too_large",
+                 .run = {.member = "ordering04", .input = "1 2 3000000000\n"},
+                 .out = " Enter three integers: ",
+                 .status = 1,
+                 .err = "expected a whole number from -2147483648 to 2147483647"},
+            Case{.situation = "empty",
+                 .run = {.member = "ordering06", .input = ""},
+                 .out = "Enter three integers : ",
+                 .status = 1,
+                 .err = "found the end of input"}};
+}
+const dialogue::Tests bad_input_tests{"BadInput", bad_input};
 
 }  // namespace

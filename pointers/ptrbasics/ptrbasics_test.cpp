@@ -136,28 +136,28 @@ std::vector<Case> reports() {
 const dialogue::Tests reports_tests{"Reports", reports};
 
 // Nothing but the prompt when x cannot be read.
-const dialogue::Tests bad_input{"BadInput", [] {
-                                    return dialogue::Table{
-                                        Case{.situation = "letter",
-                                             .run = {.member = "ptrbasics01", .input = "x\n"},
-                                             .out = "\nEnter an integer: ",
-                                             .status = 1,
-                                             .err = "expected a whole number"},
-                                        Case{.situation = "end_of_input",
-                                             .run = {.member = "ptrbasics03", .input = ""},
-                                             .out = "Enter an integer\n",
-                                             .status = 1,
-                                             .err = "found the end of input"},
-                                        Case{.situation = "too_large",
-                                             .run = {.member = "ptrbasics07", .input = "2147483648\n"},
-                                             .out = "Enter the value of x \n",
-                                             .status = 1,
-                                             .err = "expected a whole number from -2147483648 to 2147483647"},
-                                        Case{.situation = "letter",
-                                             .run = {.member = "ptrbasics10", .input = "five\n"},
-                                             .out = "Enter the value of x: ",
-                                             .status = 1,
-                                             .err = "expected a whole number"}};
-                                }};
+std::vector<Case> bad_input() {
+    return {Case{.situation = "letter",
+                 .run = {.member = "ptrbasics01", .input = "x\n"},
+                 .out = "\nEnter an integer: ",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "end_of_input",
+                 .run = {.member = "ptrbasics03", .input = ""},
+                 .out = "Enter an integer\n",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "too_large",
+                 .run = {.member = "ptrbasics07", .input = "2147483648\n"},
+                 .out = "Enter the value of x \n",
+                 .status = 1,
+                 .err = "expected a whole number from -2147483648 to 2147483647"},
+            Case{.situation = "letter",
+                 .run = {.member = "ptrbasics10", .input = "five\n"},
+                 .out = "Enter the value of x: ",
+                 .status = 1,
+                 .err = "expected a whole number"}};
+}
+const dialogue::Tests bad_input_tests{"BadInput", bad_input};
 
 }  // namespace

@@ -112,7 +112,8 @@ Case areas_at_capacity() {
             .out = expected(by_area.back(), {"full", in, {}, {}, areas})};
 }
 
-const dialogue::Tests capacity{"Capacity", [] { return dialogue::Table{areas_at_capacity()}; }};
+std::vector<Case> capacity() { return {areas_at_capacity()}; }
+const dialogue::Tests capacity_tests{"Capacity", capacity};
 
 // rectsort05's dialogue: the table before and after the rectangles are ordered by width.
 Case by_width(const std::string& situation, const Rects& in, const Rects& out) {
@@ -124,51 +125,50 @@ Case by_width(const std::string& situation, const Rects& in, const Rects& out) {
 }
 
 // Widest first, in full passes; equal widths keep their order.
-const dialogue::Tests by_width_tests{
-    "ByWidth", [] {
-        return dialogue::Table{
-            by_width("mixed", {{2, 1}, {5, 2}, {3, 3}}, {{5, 2}, {3, 3}, {2, 1}}),
+std::vector<Case> by_width_cases() {
+    return {by_width("mixed", {{2, 1}, {5, 2}, {3, 3}}, {{5, 2}, {3, 3}, {2, 1}}),
             // One pass over part of the table would stop at 2 1 3 4.
             by_width("ascending_needs_every_pass", {{1, 9}, {2, 8}, {3, 7}, {4, 6}}, {{4, 6}, {3, 7}, {2, 8}, {1, 9}}),
             by_width("equal_widths_keep_order", {{3, 1}, {4, 0}, {3, 2}}, {{4, 0}, {3, 1}, {3, 2}}),
             by_width("single", {{7, 8}}, {{7, 8}}), by_width("none", {}, {})};
-    }};
+}
+const dialogue::Tests by_width_tests{"ByWidth", by_width_cases};
 
 // Counts that cannot be taken are refused right after they are read; a reply that
 // cannot be read ends the dialogue where it stands.
-const dialogue::Tests refused_tests{"Refused", [] {
-                                        return dialogue::Table{
-                                            Case{.situation = "above_capacity",
-                                                 .run = {.member = "rectsort05", .input = "21\n"},
-                                                 .out = "No of rectangles= \n",
-                                                 .status = 1,
-                                                 .err = "n must be from 0 to 20"},
-                                            Case{.situation = "above_capacity",
-                                                 .run = {.member = "rectsort06", .input = "51\n"},
-                                                 .out = "Enter the number of rectangles: ",
-                                                 .status = 1,
-                                                 .err = "n must be from 0 to 50"},
-                                            Case{.situation = "negative",
-                                                 .run = {.member = "rectsort01", .input = "-2\n"},
-                                                 .out = "Enter n:",
-                                                 .status = 1,
-                                                 .err = "n must be from 0 to 1000000"},
-                                            Case{.situation = "too_many",
-                                                 .run = {.member = "rectsort03", .input = "1000001\n"},
-                                                 .out = "Enter n:",
-                                                 .status = 1,
-                                                 .err = "n must be from 0 to 1000000"},
-                                            Case{.situation = "height_missing",
-                                                 .run = {.member = "rectsort04", .input = "2\n1 2\n3\n"},
-                                                 .out = "Enter n : Enter the width and height of 2 rectangles : \n",
-                                                 .status = 1,
-                                                 .err = "found the end of input"},
-                                            Case{.situation = "letter",
-                                                 .run = {.member = "rectsort02", .input = "1\nx 2\n"},
-                                                 .out = "Enter n:\nEnter the base and height of rectangle\n"
-                                                        "Enter the base and height\n",
-                                                 .status = 1,
-                                                 .err = "expected a whole number"}};
-                                    }};
+std::vector<Case> refused() {
+    return {Case{.situation = "above_capacity",
+                 .run = {.member = "rectsort05", .input = "21\n"},
+                 .out = "No of rectangles= \n",
+                 .status = 1,
+                 .err = "n must be from 0 to 20"},
+            Case{.situation = "above_capacity",
+                 .run = {.member = "rectsort06", .input = "51\n"},
+                 .out = "Enter the number of rectangles: ",
+                 .status = 1,
+                 .err = "n must be from 0 to 50"},
+            Case{.situation = "negative",
+                 .run = {.member = "rectsort01", .input = "-2\n"},
+                 .out = "Enter n:",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "too_many",
+                 .run = {.member = "rectsort03", .input = "1000001\n"},
+                 .out = "Enter n:",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "height_missing",
+                 .run = {.member = "rectsort04", .input = "2\n1 2\n3\n"},
+                 .out = "Enter n : Enter the width and height of 2 rectangles : \n",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "letter",
+                 .run = {.member = "rectsort02", .input = "1\nx 2\n"},
+                 .out = "Enter n:\nEnter the base and height of rectangle\n"
+                        "Enter the base and height\n",
+                 .status = 1,
+                 .err = "expected a whole number"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

@@ -34,10 +34,8 @@ Case s01(const std::string& situation, const std::string& input, const std::stri
 }
 
 // Every saddle point of both kinds, strict, in row-major order.
-const dialogue::Tests every_strict{
-    "EveryStrict", [] {
-        return dialogue::Table{
-            s01("ascending", ascending, "a[0][2] = 3   a[2][0] = 7   "), s01("all_equal", all_equal, "none.\n"),
+std::vector<Case> every_strict() {
+    return {s01("ascending", ascending, "a[0][2] = 3   a[2][0] = 7   "), s01("all_equal", all_equal, "none.\n"),
             s01("row_tie", row_tie, "none.\n"), s01("single", single, "a[0][0] = -4   "),
             s01("one_row_min_and_max", one_row, "a[0][1] = -1   a[0][3] = 8   "),
             s01("later_row_both_kinds", later_row, "a[1][0] = 3   a[1][1] = 4   "),
@@ -45,15 +43,15 @@ const dialogue::Tests every_strict{
             s01("tie_elsewhere", tie_elsewhere, "a[0][2] = 2   "), s01("no_rows", "0 5\n", "none.\n"),
             // A matrix with rows but no columns has no element, so no saddle point.
             s01("no_columns", "2 0\n", "none.\n")};
-    }};
+}
+const dialogue::Tests every_strict_tests{"EveryStrict", every_strict};
 
 // saddle02 reads the matrix into one block and prints only its prompts.
-const dialogue::Tests read_only{
-    "ReadOnly", [] {
-        return dialogue::Table{
-            Case{.situation = "reads_and_ends", .run = {.member = "saddle02", .input = ascending}, .out = p02},
+std::vector<Case> read_only() {
+    return {Case{.situation = "reads_and_ends", .run = {.member = "saddle02", .input = ascending}, .out = p02},
             Case{.situation = "empty_matrix", .run = {.member = "saddle02", .input = "0 0\n"}, .out = p02}};
-    }};
+}
+const dialogue::Tests read_only_tests{"ReadOnly", read_only};
 
 // The first row maximum (leftmost on ties) that no element of its column lies below:
 // saddle03 and saddle04 find the same one and word it differently.
@@ -110,23 +108,22 @@ Case s05(const std::string& situation, const std::string& input, const std::stri
 }
 
 // Row minima against column maxima first, then row maxima against column minima, counted.
-const dialogue::Tests two_passes{
-    "TwoPasses", [] {
-        return dialogue::Table{
-            s05("ascending_pass_order", ascending,
-                "saddle at A[2][0]= 7 \nsaddle at A[0][2]= 3 \ntotal number of saddlepoint = 2 \n"),
-            s05("all_equal", all_equal, none05),
-            s05("row_tie", row_tie, none05),
-            s05("single_counted_twice", single,
-                "saddle at A[0][0]= -4 \nsaddle at A[0][0]= -4 \ntotal number of saddlepoint = 2 \n"),
-            s05("one_row_min_then_max", one_row,
-                "saddle at A[0][1]= -1 \nsaddle at A[0][3]= 8 \ntotal number of saddlepoint = 2 \n"),
-            s05("later_row", later_row,
-                "saddle at A[1][0]= 3 \nsaddle at A[1][1]= 4 \ntotal number of saddlepoint = 2 \n"),
-            s05("column_tie_rejected", column_tie, "saddle at A[0][1]= 1 \ntotal number of saddlepoint = 1 \n"),
-            s05("tie_elsewhere", tie_elsewhere, "saddle at A[0][2]= 2 \ntotal number of saddlepoint = 1 \n"),
-            s05("no_rows", "0 0\n", none05)};
-    }};
+std::vector<Case> two_passes() {
+    return {
+        s05("ascending_pass_order", ascending,
+            "saddle at A[2][0]= 7 \nsaddle at A[0][2]= 3 \ntotal number of saddlepoint = 2 \n"),
+        s05("all_equal", all_equal, none05),
+        s05("row_tie", row_tie, none05),
+        s05("single_counted_twice", single,
+            "saddle at A[0][0]= -4 \nsaddle at A[0][0]= -4 \ntotal number of saddlepoint = 2 \n"),
+        s05("one_row_min_then_max", one_row,
+            "saddle at A[0][1]= -1 \nsaddle at A[0][3]= 8 \ntotal number of saddlepoint = 2 \n"),
+        s05("later_row", later_row, "saddle at A[1][0]= 3 \nsaddle at A[1][1]= 4 \ntotal number of saddlepoint = 2 \n"),
+        s05("column_tie_rejected", column_tie, "saddle at A[0][1]= 1 \ntotal number of saddlepoint = 1 \n"),
+        s05("tie_elsewhere", tie_elsewhere, "saddle at A[0][2]= 2 \ntotal number of saddlepoint = 1 \n"),
+        s05("no_rows", "0 0\n", none05)};
+}
+const dialogue::Tests two_passes_tests{"TwoPasses", two_passes};
 
 // Dimensions the members cannot take: refused right after they are read.
 Case refused(const std::string& situation, const std::string& member, const std::string& input, const std::string& out,
@@ -134,10 +131,8 @@ Case refused(const std::string& situation, const std::string& member, const std:
     return {.situation = situation, .run = {.member = member, .input = input}, .out = out, .status = 1, .err = err};
 }
 
-const dialogue::Tests refused_tests{
-    "Refused", [] {
-        return dialogue::Table{
-            refused("negative_rows", "saddle01", "-1 2\n",
+std::vector<Case> refused_cases() {
+    return {refused("negative_rows", "saddle01", "-1 2\n",
                     "Enter the number rows and columns : ", "M must be from 0 to 1000000"),
             refused("too_many_elements", "saddle01", "1000 1001\n",
                     "Enter the number rows and columns : ", "N must be from 0 to 1000"),
@@ -151,6 +146,7 @@ const dialogue::Tests refused_tests{
             // Elements missing at the end of input: the prompts stay, nothing more is printed.
             refused("elements_missing", "saddle01", "2 2\n1 2 3\n", p01, "expected a whole number"),
             refused("letter_for_element", "saddle05", "1 2\n1 x\n", p05, "expected a whole number")};
-    }};
+}
+const dialogue::Tests refused_tests{"Refused", refused_cases};
 
 }  // namespace

@@ -129,63 +129,61 @@ std::vector<Case> empty_arrays() {
 }
 
 const dialogue::Tests shifts_tests{"Shifts", shifts};
-const dialogue::Tests empty{"Empty", empty_arrays};
+const dialogue::Tests empty_tests{"Empty", empty_arrays};
 
 // Whole listings spelt out: four shifts of four elements, the three-call member, and
 // the first listing with no separator.
-const dialogue::Tests literal{
-    "Literal", [] {
-        return dialogue::Table{
-            Case{.situation = "four_spelt_out",
-                 .run = {.member = "shiftright07", .input = "4\n1 2 3 4\n"},
-                 .out = "Enter the no of elements : Enter the elemnts of array : size of a = 16\na[] = 1 2 3 4 "
-                        "\nAfter 1 function calls : \na[]= 4 1 2 3 \nAfter 2 function calls : \na[]= 3 4 1 2 "
-                        "\nAfter 3 function calls : \na[]= 2 3 4 1 \nAfter 4 function calls : \na[]= 1 2 3 4 "},
-            Case{
-                .situation = "four_three_calls",
-                .run = {.member = "shiftright02", .input = "4\n1 2 3 4\n"},
-                .out =
-                    "enter the number of elements:\nenter the elements:\na[]=  1  2  3  4size of a[]:16\na[]:1 2 3 4 \n"
+std::vector<Case> literal() {
+    return {
+        Case{.situation = "four_spelt_out",
+             .run = {.member = "shiftright07", .input = "4\n1 2 3 4\n"},
+             .out = "Enter the no of elements : Enter the elemnts of array : size of a = 16\na[] = 1 2 3 4 "
+                    "\nAfter 1 function calls : \na[]= 4 1 2 3 \nAfter 2 function calls : \na[]= 3 4 1 2 "
+                    "\nAfter 3 function calls : \na[]= 2 3 4 1 \nAfter 4 function calls : \na[]= 1 2 3 4 "},
+        Case{.situation = "four_three_calls",
+             .run = {.member = "shiftright02", .input = "4\n1 2 3 4\n"},
+             .out = "enter the number of elements:\nenter the elements:\na[]=  1  2  3  4size of a[]:16\na[]:1 2 3 4 \n"
                     "\nAfter 1 function call4 1 2 3 \n\nAfter 2 function calls3 4 1 2 \n\nAfter 3 function calls2 3 4 "
                     "1 "
                     "\n"},
-            Case{.situation = "first_listing_run_together",
-                 .run = {.member = "shiftright06", .input = "3\n1 2 3\n"},
-                 .out = "Enter the number of elements:Enter the elements:size of a is 12\na[] = 123"
-                        "\nAfter 1 functonal call:\na[] = 3 1 2 \nAfter 2 functonal call:\na[] = 2 3 1 "
-                        "\nAfter 3 functonal call:\na[] = 1 2 3 "}};
-    }};
+        Case{.situation = "first_listing_run_together",
+             .run = {.member = "shiftright06", .input = "3\n1 2 3\n"},
+             .out = "Enter the number of elements:Enter the elements:size of a is 12\na[] = 123"
+                    "\nAfter 1 functonal call:\na[] = 3 1 2 \nAfter 2 functonal call:\na[] = 2 3 1 "
+                    "\nAfter 3 functonal call:\na[] = 1 2 3 "}};
+}
+const dialogue::Tests literal_tests{"Literal", literal};
 
 // Sizes that cannot be taken are refused right after they are read; elements that
 // cannot be read end the dialogue where they stand.
-const dialogue::Tests refused_tests{"Refused", [] {
-                                        return dialogue::Table{
-                                            Case{.situation = "negative",
-                                                 .run = {.member = "shiftright01", .input = "-1\n"},
-                                                 .out = "Enter number of elements:",
-                                                 .status = 1,
-                                                 .err = "n must be from 0 to 1000000"},
-                                            Case{.situation = "empty_cannot_shift",
-                                                 .run = {.member = "shiftright02", .input = "0\n"},
-                                                 .out = "enter the number of elements:\n",
-                                                 .status = 1,
-                                                 .err = "n must be from 1 to 1000000"},
-                                            Case{.situation = "too_many",
-                                                 .run = {.member = "shiftright04", .input = "1000001\n"},
-                                                 .out = "Enter number of elements: ",
-                                                 .status = 1,
-                                                 .err = "n must be from 0 to 1000000"},
-                                            Case{.situation = "elements_missing",
-                                                 .run = {.member = "shiftright07", .input = "3\n1 2\n"},
-                                                 .out = "Enter the no of elements : Enter the elemnts of array : ",
-                                                 .status = 1,
-                                                 .err = "found the end of input"},
-                                            // The echo stops at the element that cannot be read.
-                                            Case{.situation = "letter_among_elements",
-                                                 .run = {.member = "shiftright02", .input = "3\n1 x 3\n"},
-                                                 .out = "enter the number of elements:\nenter the elements:\na[]=  1",
-                                                 .status = 1,
-                                                 .err = "expected a whole number"}};
-                                    }};
+std::vector<Case> refused() {
+    return {Case{.situation = "negative",
+                 .run = {.member = "shiftright01", .input = "-1\n"},
+                 .out = "Enter number of elements:",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "empty_cannot_shift",
+                 .run = {.member = "shiftright02", .input = "0\n"},
+                 .out = "enter the number of elements:\n",
+                 .status = 1,
+                 .err = "n must be from 1 to 1000000"},
+            Case{.situation = "too_many",
+                 .run = {.member = "shiftright04", .input = "1000001\n"},
+                 .out = "Enter number of elements: ",
+                 .status = 1,
+                 .err = "n must be from 0 to 1000000"},
+            Case{.situation = "elements_missing",
+                 .run = {.member = "shiftright07", .input = "3\n1 2\n"},
+                 .out = "Enter the no of elements : Enter the elemnts of array : ",
+                 .status = 1,
+                 .err = "found the end of input"},
+            // The echo stops at the element that cannot be read.
+            Case{.situation = "letter_among_elements",
+                 .run = {.member = "shiftright02", .input = "3\n1 x 3\n"},
+                 .out = "enter the number of elements:\nenter the elements:\na[]=  1",
+                 .status = 1,
+                 .err = "expected a whole number"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

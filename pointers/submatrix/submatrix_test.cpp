@@ -71,10 +71,8 @@ Case refused(const std::string& situation, const std::string& member, const std:
 
 // Dimensions that cannot be taken are refused right after they are read; elements
 // that cannot be read end the dialogue where they stand.
-const dialogue::Tests refused_tests{
-    "Refused", [] {
-        return dialogue::Table{
-            refused("negative_rows", "submatrix01", "-1 3\n", "Enter m and n\n", "m must be from 0 to 1000000"),
+std::vector<Case> refused_cases() {
+    return {refused("negative_rows", "submatrix01", "-1 3\n", "Enter m and n\n", "m must be from 0 to 1000000"),
             refused("too_many_elements", "submatrix01", "1000 1001\n", "Enter m and n\n", "n must be from 0 to 1000"),
             refused("negative_columns", "submatrix02", "2 -2\n", "Enter m and n:", "n must be from 0 to 500000"),
             refused("rows_above_capacity", "submatrix03", "11 2\n", "Enter m,n : ", "m must be from 0 to 10"),
@@ -84,6 +82,7 @@ const dialogue::Tests refused_tests{
                     "found the end of input"),
             refused("letter", "submatrix03", "2 2\n1 a\n", "Enter m,n : Enter A(one row at a time) : \n",
                     "expected a whole number")};
-    }};
+}
+const dialogue::Tests refused_tests{"Refused", refused_cases};
 
 }  // namespace

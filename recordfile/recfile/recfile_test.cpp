@@ -61,10 +61,8 @@ const std::string amy_found =
     "\nRoll no = 7\nName    = Amy\nSurname    = Fox\nMark in physics   = 1.00\n"
     "\nMark in chemistry   = 2.00\n\nMark in maths   = 3.00\n";
 
-const dialogue::Tests menu_tests{
-    "Menu", [] {
-        return dialogue::Table{
-            Case{.situation = "wrong_choices_show_menu_again",
+std::vector<Case> menu_cases() {
+    return {Case{.situation = "wrong_choices_show_menu_again",
                  .run = {.member = "recfile", .input = "0\n-1\n6\n5\n"},
                  .out = chose + wrong + chose + wrong + chose + wrong + leave},
             Case{.situation = "end_of_input_at_menu_leaves_quietly", .run = {.member = "recfile"}, .out = menu},
@@ -76,62 +74,59 @@ const dialogue::Tests menu_tests{
                  .out = menu + chose + header + leave,
                  .err = "expected a whole number",
                  .after = {{"student.txt", std::nullopt}}}};
-    }};
+}
+const dialogue::Tests menu_tests{"Menu", menu_cases};
 
 // Reading into the one record buffer: names keep the bytes an earlier record left
 // after their terminator, and those bytes are written to the file.
-const dialogue::Tests insert_tests{
-    "Insert", [] {
-        return dialogue::Table{
-            Case{.situation = "insert_creates_file_with_76_byte_record",
-                 .run = {.member = "recfile", .input = "1\n7\nAnn\nLee\n80.5\n70.25\n33.3\n5\n"},
-                 .out = chose + insert_prompts + leave,
-                 .after = {{"student.txt", ann}}},
-            Case{
-                .situation = "insert_appends_shorter_name_keeps_leftover_bytes",
-                .run = {.member = "recfile", .input = "1\n7\nAlexander\nSmithson\n1\n2\n3\n1\n8\nBo\nLi\n4\n5\n6\n5\n"},
-                .out = chose + insert_prompts + chose + insert_prompts + leave,
-                .after = {{"student.txt", record(7, "Alexander"s, "Smithson"s, 1, 2, 3) +
-                                              record(8, "Bo\0xander"s, "Li\0thson"s, 4, 5, 6)}}},
-            Case{.situation = "display_leaves_last_record_in_buffer",
-                 .run = {.member = "recfile",
-                         .input = "2\n1\n9\nAl\nBe\n1\n2\n3\n5\n",
-                         .files = {{"student.txt", record(5, "Christopher"s, "Columbus"s, 1, 2, 3)}}},
-                 .out = chose + header + "  5\tChristopher\tColumbus\t1.000000\t2.000000\t3.000000\n" + chose +
-                        insert_prompts + leave,
-                 .after = {{"student.txt", record(5, "Christopher"s, "Columbus"s, 1, 2, 3) +
-                                               record(9, "Al\0istopher"s, "Be\0umbus"s, 1, 2, 3)}}},
-            Case{.situation = "name_of_29_characters_fits",
-                 .run = {.member = "recfile",
-                         .input = "1\n1\n" + std::string(29, 'n') + "\n" + std::string(29, 's') + "\n1\n2\n3\n5\n"},
-                 .out = chose + insert_prompts + leave,
-                 .after = {{"student.txt", record(1, std::string(29, 'n'), std::string(29, 's'), 1, 2, 3)}}},
-            Case{.situation = "name_of_30_characters_refused_nothing_written",
-                 .run = {.member = "recfile",
-                         .input = "1\n1\n" + std::string(30, 'n') + "\n5\n",
-                         .files = {{"student.txt", ann}}},
-                 .out = chose + "Enter the Roll no   :Enter the Name      :" + leave,
-                 .err = "29",
-                 .after = {{"student.txt", ann}}},
-            Case{.situation = "surname_of_30_characters_refused_nothing_written",
-                 .run = {.member = "recfile",
-                         .input = "1\n1\nAl\n" + std::string(30, 's') + " more\n5\n",
-                         .files = {{"student.txt", ann}}},
-                 .out = chose + "Enter the Roll no   :Enter the Name      :Enter the Surname      :" + leave,
-                 .err = "29",
-                 .after = {{"student.txt", ann}}},
-            Case{
-                .situation = "refused_name_leaves_buffer_untouched",
-                .run = {.member = "recfile", .input = "1\n1\n" + std::string(40, 'n') + "\n1\n2\nAl\nBe\n1\n2\n3\n5\n"},
-                .out = chose + "Enter the Roll no   :Enter the Name      :" + chose + insert_prompts + leave,
-                .err = "29",
-                .after = {{"student.txt", record(2, "Al"s, "Be"s, 1, 2, 3)}}}};
-    }};
+std::vector<Case> insert() {
+    return {
+        Case{.situation = "insert_creates_file_with_76_byte_record",
+             .run = {.member = "recfile", .input = "1\n7\nAnn\nLee\n80.5\n70.25\n33.3\n5\n"},
+             .out = chose + insert_prompts + leave,
+             .after = {{"student.txt", ann}}},
+        Case{.situation = "insert_appends_shorter_name_keeps_leftover_bytes",
+             .run = {.member = "recfile", .input = "1\n7\nAlexander\nSmithson\n1\n2\n3\n1\n8\nBo\nLi\n4\n5\n6\n5\n"},
+             .out = chose + insert_prompts + chose + insert_prompts + leave,
+             .after = {{"student.txt", record(7, "Alexander"s, "Smithson"s, 1, 2, 3) +
+                                           record(8, "Bo\0xander"s, "Li\0thson"s, 4, 5, 6)}}},
+        Case{.situation = "display_leaves_last_record_in_buffer",
+             .run = {.member = "recfile",
+                     .input = "2\n1\n9\nAl\nBe\n1\n2\n3\n5\n",
+                     .files = {{"student.txt", record(5, "Christopher"s, "Columbus"s, 1, 2, 3)}}},
+             .out = chose + header + "  5\tChristopher\tColumbus\t1.000000\t2.000000\t3.000000\n" + chose +
+                    insert_prompts + leave,
+             .after = {{"student.txt", record(5, "Christopher"s, "Columbus"s, 1, 2, 3) +
+                                           record(9, "Al\0istopher"s, "Be\0umbus"s, 1, 2, 3)}}},
+        Case{.situation = "name_of_29_characters_fits",
+             .run = {.member = "recfile",
+                     .input = "1\n1\n" + std::string(29, 'n') + "\n" + std::string(29, 's') + "\n1\n2\n3\n5\n"},
+             .out = chose + insert_prompts + leave,
+             .after = {{"student.txt", record(1, std::string(29, 'n'), std::string(29, 's'), 1, 2, 3)}}},
+        Case{.situation = "name_of_30_characters_refused_nothing_written",
+             .run = {.member = "recfile",
+                     .input = "1\n1\n" + std::string(30, 'n') + "\n5\n",
+                     .files = {{"student.txt", ann}}},
+             .out = chose + "Enter the Roll no   :Enter the Name      :" + leave,
+             .err = "29",
+             .after = {{"student.txt", ann}}},
+        Case{.situation = "surname_of_30_characters_refused_nothing_written",
+             .run = {.member = "recfile",
+                     .input = "1\n1\nAl\n" + std::string(30, 's') + " more\n5\n",
+                     .files = {{"student.txt", ann}}},
+             .out = chose + "Enter the Roll no   :Enter the Name      :Enter the Surname      :" + leave,
+             .err = "29",
+             .after = {{"student.txt", ann}}},
+        Case{.situation = "refused_name_leaves_buffer_untouched",
+             .run = {.member = "recfile", .input = "1\n1\n" + std::string(40, 'n') + "\n1\n2\nAl\nBe\n1\n2\n3\n5\n"},
+             .out = chose + "Enter the Roll no   :Enter the Name      :" + chose + insert_prompts + leave,
+             .err = "29",
+             .after = {{"student.txt", record(2, "Al"s, "Be"s, 1, 2, 3)}}}};
+}
+const dialogue::Tests insert_tests{"Insert", insert};
 
-const dialogue::Tests display_and_search{
-    "DisplayAndSearch", [] {
-        return dialogue::Table{
-            Case{.situation = "display_before_file_exists_is_empty",
+std::vector<Case> display_and_search() {
+    return {Case{.situation = "display_before_file_exists_is_empty",
                  .run = {.member = "recfile", .input = "2\n5\n"},
                  .out = chose + header + leave,
                  .after = {{"student.txt", std::nullopt}}},
@@ -164,40 +159,37 @@ const dialogue::Tests display_and_search{
                  .run = {.member = "recfile", .input = "3\n7\n5\n"},
                  .out = chose + search_prompt + leave,
                  .after = {{"student.txt", std::nullopt}}}};
-    }};
+}
+const dialogue::Tests display_and_search_tests{"DisplayAndSearch", display_and_search};
 
-const dialogue::Tests delete_tests{
-    "Delete", [] {
-        return dialogue::Table{
-            Case{.situation = "delete_removes_all_duplicates_keeps_order",
-                 .run = {.member = "recfile",
-                         .input = "4\n7\n2\n5\n",
-                         .files = {{"student.txt", ann + bob + amy + bob}}},
-                 .out = chose + delete_prompt + deleted + chose + header + bob_line + bob_line + leave,
-                 .after = {{"student.txt", bob + bob}, {"TempFile.txt", bob + bob}}},
-            Case{.situation = "delete_without_match_keeps_content",
-                 .run = {.member = "recfile",
-                         .input = "4\n99\n5\n",
-                         .files = {{"student.txt", ann + bob}, {"TempFile.txt", "old"}}},
-                 .out = chose + delete_prompt + deleted + leave,
-                 .after = {{"student.txt", ann + bob}, {"TempFile.txt", ann + bob}}},
-            Case{.situation = "delete_last_record_empties_both",
-                 .run = {.member = "recfile", .input = "4\n3\n5\n", .files = {{"student.txt", bob}}},
-                 .out = chose + delete_prompt + deleted + leave,
-                 .after = {{"student.txt", ""}, {"TempFile.txt", ""}}},
-            Case{.situation = "delete_before_file_exists_as_on_empty_file",
-                 .run = {.member = "recfile", .input = "4\n3\n5\n"},
-                 .out = chose + delete_prompt + deleted + leave,
-                 .after = {{"student.txt", ""}, {"TempFile.txt", ""}}}};
-    }};
+std::vector<Case> delete_cases() {
+    return {
+        Case{.situation = "delete_removes_all_duplicates_keeps_order",
+             .run = {.member = "recfile", .input = "4\n7\n2\n5\n", .files = {{"student.txt", ann + bob + amy + bob}}},
+             .out = chose + delete_prompt + deleted + chose + header + bob_line + bob_line + leave,
+             .after = {{"student.txt", bob + bob}, {"TempFile.txt", bob + bob}}},
+        Case{.situation = "delete_without_match_keeps_content",
+             .run = {.member = "recfile",
+                     .input = "4\n99\n5\n",
+                     .files = {{"student.txt", ann + bob}, {"TempFile.txt", "old"}}},
+             .out = chose + delete_prompt + deleted + leave,
+             .after = {{"student.txt", ann + bob}, {"TempFile.txt", ann + bob}}},
+        Case{.situation = "delete_last_record_empties_both",
+             .run = {.member = "recfile", .input = "4\n3\n5\n", .files = {{"student.txt", bob}}},
+             .out = chose + delete_prompt + deleted + leave,
+             .after = {{"student.txt", ""}, {"TempFile.txt", ""}}},
+        Case{.situation = "delete_before_file_exists_as_on_empty_file",
+             .run = {.member = "recfile", .input = "4\n3\n5\n"},
+             .out = chose + delete_prompt + deleted + leave,
+             .after = {{"student.txt", ""}, {"TempFile.txt", ""}}}};
+}
+const dialogue::Tests delete_tests{"Delete", delete_cases};
 
 // A deletion whose copy cannot be made complete leaves student.txt as it was,
 // reports the failure and brings the menu back.
 
-const dialogue::Tests faults{
-    "Faults", [] {
-        return dialogue::Table{
-            Case{.situation = "temp_file_cannot_be_created_nothing_lost",
+std::vector<Case> faults() {
+    return {Case{.situation = "temp_file_cannot_be_created_nothing_lost",
                  .run = {.member = "recfile",
                          .input = "4\n7\n2\n5\n",
                          .files = {{"student.txt", ann + bob + amy}},
@@ -213,7 +205,8 @@ const dialogue::Tests faults{
                  .run = {.member = "recfile", .input = "1\n2\n5\n", .dirs = {"student.txt"}},
                  .out = chose + chose + header + leave,
                  .err = "cannot open student.txt"}};
-    }};
+}
+const dialogue::Tests faults_tests{"Faults", faults};
 
 // Records with the roll numbers 1 to n, and a record typed in a fresh run.
 std::string numbered(int n) {
@@ -232,10 +225,8 @@ const std::string fresh_found =
 // A full disk (a file-size limit) or a damaged file: an insert adds one whole record or
 // nothing, and a deletion replaces student.txt whole or not at all.
 
-const dialogue::Tests full_disk_and_damage{
-    "FullDiskAndDamage", [] {
-        return dialogue::Table{
-            Case{.situation = "insert_cut_by_full_disk_leaves_file_as_it_was",
+std::vector<Case> full_disk_and_damage() {
+    return {Case{.situation = "insert_cut_by_full_disk_leaves_file_as_it_was",
                  .run = {.member = "recfile",
                          .input = insert_fresh + "5\n",
                          .files = {{"student.txt", thirteen}},
@@ -266,7 +257,8 @@ const dialogue::Tests full_disk_and_damage{
                  .out = chose + delete_prompt + chose + header + ann_line + bob_line + amy_line + leave,
                  .err = "cannot create student.txt.new",
                  .after = {{"student.txt", ann + bob + amy}, {"TempFile.txt", bob}}}};
-    }};
+}
+const dialogue::Tests full_disk_and_damage_tests{"FullDiskAndDamage", full_disk_and_damage};
 
 // After an insert that the full disk cut short, the next insert lies on the record
 // boundary: a search finds it and the display shows it.
@@ -286,10 +278,8 @@ TEST(RecfileFullDisk, NextInsertIsFound) {
 }
 
 // Input the dialogue cannot take inside an operation: stderr, status 1, output stops.
-const dialogue::Tests refused{
-    "Refused", [] {
-        return dialogue::Table{
-            Case{.situation = "end_of_input_inside_insert",
+std::vector<Case> refused() {
+    return {Case{.situation = "end_of_input_inside_insert",
                  .run = {.member = "recfile", .input = "1\n5\nAl\n", .files = {{"student.txt", bob}}},
                  .out = chose + "Enter the Roll no   :Enter the Name      :Enter the Surname      :",
                  .status = 1,
@@ -313,7 +303,8 @@ const dialogue::Tests refused{
                  .status = 1,
                  .err = "expected a whole number",
                  .after = {{"student.txt", bob}, {"TempFile.txt", std::nullopt}}}};
-    }};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 // One directory over several runs: what one run writes, the next reads back.
 TEST(RecfileSession, FilesCarryAcrossRuns) {

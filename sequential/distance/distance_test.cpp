@@ -114,33 +114,33 @@ std::vector<Case> results() {
 const dialogue::Tests results_tests{"Results", results};
 
 // Input the dialogue cannot take: one line on standard error, status 1, output stops there.
-const dialogue::Tests refused{"Refused", [] {
-                                  return dialogue::Table{
-                                      Case{.situation = "letters_for_alpha",
-                                           .run = {.member = "distance03", .input = "1 2 x 4\n"},
-                                           .out = "Enter the values of a,u,alpha,t:",
-                                           .status = 1,
-                                           .err = "expected a number"},
-                                      Case{.situation = "input_ends_before_t",
-                                           .run = {.member = "distance10", .input = "1 2 3\n"},
-                                           .out = "Enter the value of a,u,alpha:\nEnter the value of t:\n",
-                                           .status = 1,
-                                           .err = "expected a number, found the end of input"},
-                                      Case{.situation = "too_big_for_float",
-                                           .run = {.member = "distance04", .input = "1 2 3\n1e39\n"},
-                                           .out = "Enter values of a, u, alpha in order.\nEnter the time.\n",
-                                           .status = 1,
-                                           .err = "expected a number of a representable size"},
-                                      Case{.situation = "point_in_a_whole_number",
-                                           .run = {.member = "distance06", .input = "1.5 2 3\n4\n"},
-                                           .out = "enter value of  a, u, alpha:\n",
-                                           .status = 1,
-                                           .err = "expected a whole number"},
-                                      Case{.situation = "too_big_for_int",
-                                           .run = {.member = "distance07", .input = "1 2 3000000000\n"},
-                                           .out = "Enter values of a,u,alpha in order : ",
-                                           .status = 1,
-                                           .err = "expected a whole number from -2147483648 to 2147483647"}};
-                              }};
+std::vector<Case> refused() {
+    return {Case{.situation = "letters_for_alpha",
+                 .run = {.member = "distance03", .input = "1 2 x 4\n"},
+                 .out = "Enter the values of a,u,alpha,t:",
+                 .status = 1,
+                 .err = "expected a number"},
+            Case{.situation = "input_ends_before_t",
+                 .run = {.member = "distance10", .input = "1 2 3\n"},
+                 .out = "Enter the value of a,u,alpha:\nEnter the value of t:\n",
+                 .status = 1,
+                 .err = "expected a number, found the end of input"},
+            Case{.situation = "too_big_for_float",
+                 .run = {.member = "distance04", .input = "1 2 3\n1e39\n"},
+                 .out = "Enter values of a, u, alpha in order.\nEnter the time.\n",
+                 .status = 1,
+                 .err = "expected a number of a representable size"},
+            Case{.situation = "point_in_a_whole_number",
+                 .run = {.member = "distance06", .input = "1.5 2 3\n4\n"},
+                 .out = "enter value of  a, u, alpha:\n",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "too_big_for_int",
+                 .run = {.member = "distance07", .input = "1 2 3000000000\n"},
+                 .out = "Enter values of a,u,alpha in order : ",
+                 .status = 1,
+                 .err = "expected a whole number from -2147483648 to 2147483647"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

@@ -156,24 +156,22 @@ const dialogue::Tests results_tests{"Results", results};
 
 // marks03 checks each mark: one outside 0 to 50, wherever it stands, ends the run with
 // status 0 and nothing after the prompt line.
-const dialogue::Tests mark_checked{"MarkChecked", [] {
-                                       return dialogue::Table{
-                                           Case{.situation = "first_mark_51",
-                                                .run = {.member = "marks03", .input = "51 40 40 40 40\n"},
-                                                .out = marks03_prompt},
-                                           Case{.situation = "last_mark_minus_one",
-                                                .run = {.member = "marks03", .input = "40 40 40 40 -1\n"},
-                                                .out = marks03_prompt},
-                                           Case{.situation = "middle_mark_far_out",
-                                                .run = {.member = "marks03", .input = "40 40 -2147483648 40 40\n"},
-                                                .out = marks03_prompt}};
-                                   }};
+std::vector<Case> mark_checked() {
+    return {Case{.situation = "first_mark_51",
+                 .run = {.member = "marks03", .input = "51 40 40 40 40\n"},
+                 .out = marks03_prompt},
+            Case{.situation = "last_mark_minus_one",
+                 .run = {.member = "marks03", .input = "40 40 40 40 -1\n"},
+                 .out = marks03_prompt},
+            Case{.situation = "middle_mark_far_out",
+                 .run = {.member = "marks03", .input = "40 40 -2147483648 40 40\n"},
+                 .out = marks03_prompt}};
+}
+const dialogue::Tests mark_checked_tests{"MarkChecked", mark_checked};
 
 // Input the dialogue cannot take: one line on standard error, status 1, output stops there.
-const dialogue::Tests refused_tests{
-    "Refused", [] {
-        return dialogue::Table{
-            Case{.situation = "letters_for_physics",
+std::vector<Case> refused_cases() {
+    return {Case{.situation = "letters_for_physics",
                  .run = {.member = "marks01", .input = "45\n41\nforty\n"},
                  .out = "Enter marks for English : Enter marks for Mathematics : Enter marks for Physics : ",
                  .status = 1,
@@ -209,6 +207,7 @@ const dialogue::Tests refused_tests{
                  .out = "Enter the values of Eng,Maths,Phy,Che,CS:",
                  .status = 1,
                  .err = "found the end of input"}};
-    }};
+}
+const dialogue::Tests refused_tests{"Refused", refused_cases};
 
 }  // namespace

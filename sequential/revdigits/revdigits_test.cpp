@@ -87,39 +87,39 @@ std::vector<Case> results() {
 const dialogue::Tests results_tests{"Results", results};
 
 // Input the dialogue cannot take: one line on standard error, status 1, output stops there.
-const dialogue::Tests refused{"Refused", [] {
-                                  return dialogue::Table{
-                                      Case{.situation = "letters",
-                                           .run = {.member = "revdigits01", .input = "abc\n"},
-                                           .out = "enter a three digit number\n",
-                                           .status = 1,
-                                           .err = "expected a whole number"},
-                                      Case{.situation = "nothing_typed",
-                                           .run = {.member = "revdigits09", .input = ""},
-                                           .out = "enter the 3 digit no.:\n",
-                                           .status = 1,
-                                           .err = "expected a whole number, found the end of input"},
-                                      Case{.situation = "too_big_for_int",
-                                           .run = {.member = "revdigits04", .input = "2147483648\n"},
-                                           .out = "Enter a 3-digit number:\n",
-                                           .status = 1,
-                                           .err = "expected a whole number from -2147483648 to 2147483647"},
-                                      Case{.situation = "lone_sign",
-                                           .run = {.member = "revdigits08", .input = "-\n"},
-                                           .out = "Enter a 3-digit no= ",
-                                           .status = 1,
-                                           .err = "expected a whole number"}};
-                              }};
+std::vector<Case> refused() {
+    return {Case{.situation = "letters",
+                 .run = {.member = "revdigits01", .input = "abc\n"},
+                 .out = "enter a three digit number\n",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "nothing_typed",
+                 .run = {.member = "revdigits09", .input = ""},
+                 .out = "enter the 3 digit no.:\n",
+                 .status = 1,
+                 .err = "expected a whole number, found the end of input"},
+            Case{.situation = "too_big_for_int",
+                 .run = {.member = "revdigits04", .input = "2147483648\n"},
+                 .out = "Enter a 3-digit number:\n",
+                 .status = 1,
+                 .err = "expected a whole number from -2147483648 to 2147483647"},
+            Case{.situation = "lone_sign",
+                 .run = {.member = "revdigits08", .input = "-\n"},
+                 .out = "Enter a 3-digit no= ",
+                 .status = 1,
+                 .err = "expected a whole number"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 // A whole-number read stops where the digits stop.
-const dialogue::Tests read_stops{"ReadStops", [] {
-                                     return dialogue::Table{
-                                         Case{.situation = "decimal_read_as_whole",
-                                              .run = {.member = "revdigits10", .input = "123.9\n"},
-                                              .out = "Enter a 3-digit number:Reversed number=321"},
-                                         Case{.situation = "leading_blanks_and_plus",
-                                              .run = {.member = "revdigits06", .input = "  \n +045x"},
-                                              .out = "Enter a 3-digit number  : Reverse number = 540\n"}};
-                                 }};
+std::vector<Case> read_stops() {
+    return {Case{.situation = "decimal_read_as_whole",
+                 .run = {.member = "revdigits10", .input = "123.9\n"},
+                 .out = "Enter a 3-digit number:Reversed number=321"},
+            Case{.situation = "leading_blanks_and_plus",
+                 .run = {.member = "revdigits06", .input = "  \n +045x"},
+                 .out = "Enter a 3-digit number  : Reverse number = 540\n"}};
+}
+const dialogue::Tests read_stops_tests{"ReadStops", read_stops};
 
 }  // namespace

@@ -109,17 +109,15 @@ std::vector<Case> results(const std::vector<Segment>& rows, const std::vector<st
     return cases;
 }
 
-const dialogue::Tests section{"Section", [] { return results(segments); }};
-const dialogue::Tests spelled_out_tests{"SpelledOut", [] {
-                                            return results(spelled_out, {"section01", "section03", "section09"});
-                                        }};
+std::vector<Case> section() { return results(segments); }
+const dialogue::Tests section_tests{"Section", section};
+std::vector<Case> spelled_out_cases() { return results(spelled_out, {"section01", "section03", "section09"}); }
+const dialogue::Tests spelled_out_tests{"SpelledOut", spelled_out_cases};
 
 // All six values on one line serve the members that prompt for them one by one, and
 // a ratio typed as "1 2" reaches section07 over two prompts.
-const dialogue::Tests one_line_tests{
-    "OneLine", [] {
-        return dialogue::Table{
-            Case{.situation = "one_line",
+std::vector<Case> one_line() {
+    return {Case{.situation = "one_line",
                  .run = {.member = "section07", .input = "0 0 3 6 1 2"},
                  .out = "enter your first point coordinates x1:y1:enter your second point coordinates x2:y2:"
                         "enter the ratio's abscissa m:ordinate n:The x coordinate of the point is:1.000000 and y "
@@ -129,34 +127,34 @@ const dialogue::Tests one_line_tests{
                  .out = "Enter the (x,y) coordinates of one endpoint of line segment."
                         "Enter the (x,y) coordinates of other endpoint of line segment.Enter the ratio\n"
                         "The (x,y) coordinates of P are: 1.000000 2.000000\n"}};
-    }};
+}
+const dialogue::Tests one_line_tests{"OneLine", one_line};
 
 // Input that does not fit: one line on standard error, status 1, nothing more printed.
-const dialogue::Tests refused{
-    "Refused", [] {
-        return dialogue::Table{
-            Case{.situation = "not_a_number",
-                 .run = {.member = "section07", .input = "1\n2\nx\n"},
-                 .out = "enter your first point coordinates x1:y1:enter your second point coordinates x2:",
-                 .status = 1,
-                 .err = "expected a number"},
-            Case{.situation = "ratio_missing",
-                 .run = {.member = "section09", .input = "0 0\n3 6\n"},
-                 .out =
-                     "Enter co ordinates of A:\nEnter co ordinates of B:\nA=(0.000000,0.000000) B=(3.000000,6.000000)"
-                     "\nEnter m,n if ratio is m:n\n",
-                 .status = 1,
-                 .err = "found the end of input"},
-            Case{.situation = "half_a_ratio",
-                 .run = {.member = "section04", .input = "0 0 3 6\n1\n"},
-                 .out = "Enter X1, Y1, X2, Y2 in order.\nEnter M and N\n",
-                 .status = 1,
-                 .err = "found the end of input"},
-            Case{.situation = "too_large_for_float",
-                 .run = {.member = "section01", .input = "0 3 0 6 1e39 2\n"},
-                 .out = "Enter the values:",
-                 .status = 1,
-                 .err = "expected a number of a representable size"}};
-    }};
+std::vector<Case> refused() {
+    return {
+        Case{.situation = "not_a_number",
+             .run = {.member = "section07", .input = "1\n2\nx\n"},
+             .out = "enter your first point coordinates x1:y1:enter your second point coordinates x2:",
+             .status = 1,
+             .err = "expected a number"},
+        Case{.situation = "ratio_missing",
+             .run = {.member = "section09", .input = "0 0\n3 6\n"},
+             .out = "Enter co ordinates of A:\nEnter co ordinates of B:\nA=(0.000000,0.000000) B=(3.000000,6.000000)"
+                    "\nEnter m,n if ratio is m:n\n",
+             .status = 1,
+             .err = "found the end of input"},
+        Case{.situation = "half_a_ratio",
+             .run = {.member = "section04", .input = "0 0 3 6\n1\n"},
+             .out = "Enter X1, Y1, X2, Y2 in order.\nEnter M and N\n",
+             .status = 1,
+             .err = "found the end of input"},
+        Case{.situation = "too_large_for_float",
+             .run = {.member = "section01", .input = "0 3 0 6 1e39 2\n"},
+             .out = "Enter the values:",
+             .status = 1,
+             .err = "expected a number of a representable size"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

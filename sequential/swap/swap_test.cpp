@@ -62,10 +62,8 @@ std::vector<Case> exchanges() {
 const dialogue::Tests exchanges_tests{"Exchanges", exchanges};
 
 // Blanks, tabs, signs and line breaks around the numbers, as scanf takes them.
-const dialogue::Tests layout{
-    "Layout", [] {
-        return dialogue::Table{
-            Case{.situation = "both_on_one_line",
+std::vector<Case> layout() {
+    return {Case{.situation = "both_on_one_line",
                  .run = {.member = "swap03", .input = "  4   9"},
                  .out = "Enter the two integers\n4 9\n9 4"},
             Case{.situation = "tab_between", .run = {.member = "swap05", .input = "-4\t+9\n"}, .out = "-4 9\n9 -4"},
@@ -73,36 +71,37 @@ const dialogue::Tests layout{
                  .run = {.member = "swap06", .input = "1 2\n"},
                  .out = "Enter A\nEnter B\nA is 1 and B is 2\nAfter swapping.\nA is 2 "
                         "and B is 1."}};
-    }};
+}
+const dialogue::Tests layout_tests{"Layout", layout};
 
 // Input the dialogue cannot take: one line on standard error, status 1, output stops there.
-const dialogue::Tests refused{"Refused", [] {
-                                  return dialogue::Table{
-                                      Case{.situation = "letters_for_b",
-                                           .run = {.member = "swap01", .input = "3\nx\n"},
-                                           .out = "enter the value of A:enter the value of B:",
-                                           .status = 1,
-                                           .err = "expected a whole number"},
-                                      Case{.situation = "end_of_input_before_b",
-                                           .run = {.member = "swap06", .input = "3\n"},
-                                           .out = "Enter A\nEnter B\n",
-                                           .status = 1,
-                                           .err = "expected a whole number, found the end of input"},
-                                      Case{.situation = "nothing_typed",
-                                           .run = {.member = "swap05", .input = ""},
-                                           .out = "",
-                                           .status = 1,
-                                           .err = "found the end of input"},
-                                      Case{.situation = "b_too_big_for_int",
-                                           .run = {.member = "swap10", .input = "1 2147483648\n"},
-                                           .out = "Enter two integers : ",
-                                           .status = 1,
-                                           .err = "expected a whole number from -2147483648 to 2147483647"},
-                                      Case{.situation = "decimal_point_stops_the_read",
-                                           .run = {.member = "swap02", .input = "1.5 2\n"},
-                                           .out = "enter two numbers\n",
-                                           .status = 1,
-                                           .err = "expected a whole number"}};
-                              }};
+std::vector<Case> refused() {
+    return {Case{.situation = "letters_for_b",
+                 .run = {.member = "swap01", .input = "3\nx\n"},
+                 .out = "enter the value of A:enter the value of B:",
+                 .status = 1,
+                 .err = "expected a whole number"},
+            Case{.situation = "end_of_input_before_b",
+                 .run = {.member = "swap06", .input = "3\n"},
+                 .out = "Enter A\nEnter B\n",
+                 .status = 1,
+                 .err = "expected a whole number, found the end of input"},
+            Case{.situation = "nothing_typed",
+                 .run = {.member = "swap05", .input = ""},
+                 .out = "",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "b_too_big_for_int",
+                 .run = {.member = "swap10", .input = "1 2147483648\n"},
+                 .out = "Enter two integers : ",
+                 .status = 1,
+                 .err = "expected a whole number from -2147483648 to 2147483647"},
+            Case{.situation = "decimal_point_stops_the_read",
+                 .run = {.member = "swap02", .input = "1.5 2\n"},
+                 .out = "enter two numbers\n",
+                 .status = 1,
+                 .err = "expected a whole number"}};
+}
+const dialogue::Tests refused_tests{"Refused", refused};
 
 }  // namespace

@@ -57,114 +57,106 @@ const dialogue::Tests pairs_tests{"Pairs", every_member_every_pair};
 
 // strmatch01 and 03 read whole lines, blanks included, and an empty line matches at
 // every position; the word members read the first word of each line.
-const dialogue::Tests lines_and_words{
-    "LinesAndWords", [] {
-        return dialogue::Table{
-            Case{.situation = "line_with_blanks",
-                 .run = {.member = "strmatch01", .input = "ab ab ab\nab\n"},
-                 .out = m01.with(3)},
-            Case{.situation = "line_with_blanks",
-                 .run = {.member = "strmatch03", .input = "ab ab ab\nab\n"},
-                 .out = m03.with(3)},
-            Case{.situation = "words", .run = {.member = "strmatch02", .input = "ab ab ab\nab\n"}, .out = m02.with(1)},
-            Case{.situation = "words", .run = {.member = "strmatch04", .input = "ab ab ab\nab\n"}, .out = m04.with(1)},
-            Case{.situation = "words", .run = {.member = "strmatch05", .input = "ab ab ab\nab\n"}, .out = m05.with(1)},
-            Case{.situation = "blank_pattern",
-                 .run = {.member = "strmatch01", .input = "a b c\n \n"},
-                 .out = m01.with(2)},
-            Case{.situation = "empty_first_line",
-                 .run = {.member = "strmatch01", .input = "\nabcd\n"},
-                 .out = m01.with(5)},
-            Case{.situation = "empty_first_line",
-                 .run = {.member = "strmatch03", .input = "\nabcd\n"},
-                 .out = m03.with(5)},
-            Case{.situation = "empty_second_line",
-                 .run = {.member = "strmatch03", .input = "abc\n\n"},
-                 .out = m03.with(4)},
-            Case{.situation = "two_empty_lines", .run = {.member = "strmatch01", .input = "\n\n"}, .out = m01.with(1)},
-            Case{.situation = "two_empty_lines", .run = {.member = "strmatch03", .input = "\n\n"}, .out = m03.with(1)},
-            Case{.situation = "second_line_unended",
-                 .run = {.member = "strmatch01", .input = "aXa\na"},
-                 .out = m01.with(2)}};
-    }};
+std::vector<Case> lines_and_words() {
+    return {
+        Case{.situation = "line_with_blanks",
+             .run = {.member = "strmatch01", .input = "ab ab ab\nab\n"},
+             .out = m01.with(3)},
+        Case{.situation = "line_with_blanks",
+             .run = {.member = "strmatch03", .input = "ab ab ab\nab\n"},
+             .out = m03.with(3)},
+        Case{.situation = "words", .run = {.member = "strmatch02", .input = "ab ab ab\nab\n"}, .out = m02.with(1)},
+        Case{.situation = "words", .run = {.member = "strmatch04", .input = "ab ab ab\nab\n"}, .out = m04.with(1)},
+        Case{.situation = "words", .run = {.member = "strmatch05", .input = "ab ab ab\nab\n"}, .out = m05.with(1)},
+        Case{.situation = "blank_pattern", .run = {.member = "strmatch01", .input = "a b c\n \n"}, .out = m01.with(2)},
+        Case{.situation = "empty_first_line", .run = {.member = "strmatch01", .input = "\nabcd\n"}, .out = m01.with(5)},
+        Case{.situation = "empty_first_line", .run = {.member = "strmatch03", .input = "\nabcd\n"}, .out = m03.with(5)},
+        Case{.situation = "empty_second_line", .run = {.member = "strmatch03", .input = "abc\n\n"}, .out = m03.with(4)},
+        Case{.situation = "two_empty_lines", .run = {.member = "strmatch01", .input = "\n\n"}, .out = m01.with(1)},
+        Case{.situation = "two_empty_lines", .run = {.member = "strmatch03", .input = "\n\n"}, .out = m03.with(1)},
+        Case{.situation = "second_line_unended",
+             .run = {.member = "strmatch01", .input = "aXa\na"},
+             .out = m01.with(2)}};
+}
+const dialogue::Tests lines_and_words_tests{"LinesAndWords", lines_and_words};
 
 const std::string a99 = std::string(99, 'a');
 const std::string a19 = std::string(19, 'a');
 
 // Fields of 99 characters (strmatch01, 04, 05) and 19 (strmatch02, 03): the full
 // length is taken, one more is refused naming the limit.
-const dialogue::Tests limits{"Limits", [] {
-                                 return dialogue::Table{
-                                     Case{.situation = "99_characters",
-                                          .run = {.member = "strmatch01", .input = a99 + "\naa\n"},
-                                          .out = m01.with(98)},
-                                     Case{.situation = "100_refused",
-                                          .run = {.member = "strmatch01", .input = a99 + "a\naa\n"},
-                                          .out = "Enter the 1st string: ",
-                                          .status = 1,
-                                          .err = "line of at most 99 characters"},
-                                     Case{.situation = "19_characters",
-                                          .run = {.member = "strmatch02", .input = "a\n" + a19 + "\n"},
-                                          .out = m02.with(19)},
-                                     Case{.situation = "20_refused",
-                                          .run = {.member = "strmatch02", .input = "a\n" + a19 + "a\n"},
-                                          .out = m02.prompts,
-                                          .status = 1,
-                                          .err = "word of at most 19 characters"},
-                                     Case{.situation = "19_characters",
-                                          .run = {.member = "strmatch03", .input = a19 + "\n" + a19 + "\n"},
-                                          .out = m03.with(1)},
-                                     Case{.situation = "20_refused",
-                                          .run = {.member = "strmatch03", .input = "a\n" + a19 + "a\n"},
-                                          .out = m03.prompts,
-                                          .status = 1,
-                                          .err = "line of at most 19 characters"},
-                                     Case{.situation = "99_characters",
-                                          .run = {.member = "strmatch04", .input = a99 + " a\n"},
-                                          .out = m04.with(99)},
-                                     Case{.situation = "100_refused",
-                                          .run = {.member = "strmatch04", .input = a99 + "a a\n"},
-                                          .out = "Enter the 1st String : ",
-                                          .status = 1,
-                                          .err = "word of at most 99 characters"},
-                                     Case{.situation = "99_characters",
-                                          .run = {.member = "strmatch05", .input = "b " + a99 + "\n"},
-                                          .out = m05.with(0)},
-                                     Case{.situation = "100_refused",
-                                          .run = {.member = "strmatch05", .input = "b " + a99 + "a\n"},
-                                          .out = m05.prompts,
-                                          .status = 1,
-                                          .err = "word of at most 99 characters"}};
-                             }};
+std::vector<Case> limits() {
+    return {
+        Case{.situation = "99_characters",
+             .run = {.member = "strmatch01", .input = a99 + "\naa\n"},
+             .out = m01.with(98)},
+        Case{.situation = "100_refused",
+             .run = {.member = "strmatch01", .input = a99 + "a\naa\n"},
+             .out = "Enter the 1st string: ",
+             .status = 1,
+             .err = "line of at most 99 characters"},
+        Case{.situation = "19_characters",
+             .run = {.member = "strmatch02", .input = "a\n" + a19 + "\n"},
+             .out = m02.with(19)},
+        Case{.situation = "20_refused",
+             .run = {.member = "strmatch02", .input = "a\n" + a19 + "a\n"},
+             .out = m02.prompts,
+             .status = 1,
+             .err = "word of at most 19 characters"},
+        Case{.situation = "19_characters",
+             .run = {.member = "strmatch03", .input = a19 + "\n" + a19 + "\n"},
+             .out = m03.with(1)},
+        Case{.situation = "20_refused",
+             .run = {.member = "strmatch03", .input = "a\n" + a19 + "a\n"},
+             .out = m03.prompts,
+             .status = 1,
+             .err = "line of at most 19 characters"},
+        Case{.situation = "99_characters", .run = {.member = "strmatch04", .input = a99 + " a\n"}, .out = m04.with(99)},
+        Case{.situation = "100_refused",
+             .run = {.member = "strmatch04", .input = a99 + "a a\n"},
+             .out = "Enter the 1st String : ",
+             .status = 1,
+             .err = "word of at most 99 characters"},
+        Case{.situation = "99_characters",
+             .run = {.member = "strmatch05", .input = "b " + a99 + "\n"},
+             .out = m05.with(0)},
+        Case{.situation = "100_refused",
+             .run = {.member = "strmatch05", .input = "b " + a99 + "a\n"},
+             .out = m05.prompts,
+             .status = 1,
+             .err = "word of at most 99 characters"}};
+}
+const dialogue::Tests limits_tests{"Limits", limits};
 
 // The input ends before the second string.
-const dialogue::Tests end_of_input{"EndOfInput", [] {
-                                       return dialogue::Table{Case{.situation = "no_second_line",
-                                                                   .run = {.member = "strmatch01", .input = "abc\n"},
-                                                                   .out = m01.prompts,
-                                                                   .status = 1,
-                                                                   .err = "found the end of input"},
-                                                              Case{.situation = "no_second_word",
-                                                                   .run = {.member = "strmatch02", .input = "abc\n"},
-                                                                   .out = m02.prompts,
-                                                                   .status = 1,
-                                                                   .err = "found the end of input"},
-                                                              Case{.situation = "no_second_line",
-                                                                   .run = {.member = "strmatch03", .input = "abc\n"},
-                                                                   .out = m03.prompts,
-                                                                   .status = 1,
-                                                                   .err = "found the end of input"},
-                                                              Case{.situation = "no_second_word",
-                                                                   .run = {.member = "strmatch04", .input = "abc \n "},
-                                                                   .out = m04.prompts,
-                                                                   .status = 1,
-                                                                   .err = "found the end of input"},
-                                                              Case{.situation = "no_input",
-                                                                   .run = {.member = "strmatch05", .input = ""},
-                                                                   .out = "enter 1st string \n",
-                                                                   .status = 1,
-                                                                   .err = "found the end of input"}};
-                                   }};
+std::vector<Case> end_of_input() {
+    return {Case{.situation = "no_second_line",
+                 .run = {.member = "strmatch01", .input = "abc\n"},
+                 .out = m01.prompts,
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "no_second_word",
+                 .run = {.member = "strmatch02", .input = "abc\n"},
+                 .out = m02.prompts,
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "no_second_line",
+                 .run = {.member = "strmatch03", .input = "abc\n"},
+                 .out = m03.prompts,
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "no_second_word",
+                 .run = {.member = "strmatch04", .input = "abc \n "},
+                 .out = m04.prompts,
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "no_input",
+                 .run = {.member = "strmatch05", .input = ""},
+                 .out = "enter 1st string \n",
+                 .status = 1,
+                 .err = "found the end of input"}};
+}
+const dialogue::Tests end_of_input_tests{"EndOfInput", end_of_input};
 
 // Session transcripts (COURSEWORK_TRANSCRIPT set, as ./run --transcript does): each
 // line of input shows once, where the first read from it is made; a last line without

@@ -63,10 +63,8 @@ const std::string x39 = std::string(19, 'x') + "q" + std::string(19, 'x');
 
 // strpalin01 reads the whole line, blanks included, and takes an empty line; the word
 // members read only the first word and wait past blank lines for one.
-const dialogue::Tests lines_and_words{
-    "LinesAndWords", [] {
-        return dialogue::Table{
-            Case{.situation = "line_with_blank",
+std::vector<Case> lines_and_words() {
+    return {Case{.situation = "line_with_blank",
                  .run = {.member = "strpalin01", .input = "nurses run\n"},
                  .out = out01("nurses run", false)},
             Case{.situation = "blank_keeps_symmetry",
@@ -85,68 +83,70 @@ const dialogue::Tests lines_and_words{
             Case{.situation = "first_word_only",
                  .run = {.member = "strpalin04", .input = "abba cd\n"},
                  .out = out04("abba", true)}};
-    }};
+}
+const dialogue::Tests lines_and_words_tests{"LinesAndWords", lines_and_words};
 
 // The fields hold 39, 99, 99 and 19 characters: the full length is taken, one more is
 // refused naming the limit, with nothing printed after the prompt.
-const dialogue::Tests limits{"Limits", [] {
-                                 return dialogue::Table{
-                                     Case{.situation = "39_characters",
-                                          .run = {.member = "strpalin01", .input = x39 + "\n"},
-                                          .out = out01(x39, true)},
-                                     Case{.situation = "40_refused",
-                                          .run = {.member = "strpalin01", .input = x39 + "y\n"},
-                                          .out = p01,
-                                          .status = 1,
-                                          .err = "line of at most 39 characters"},
-                                     Case{.situation = "99_characters",
-                                          .run = {.member = "strpalin02", .input = std::string(99, 'a')},
-                                          .out = out02(std::string(99, 'a'), true)},
-                                     Case{.situation = "100_refused",
-                                          .run = {.member = "strpalin02", .input = std::string(100, 'a')},
-                                          .out = "Enter the string\n",
-                                          .status = 1,
-                                          .err = "word of at most 99 characters"},
-                                     Case{.situation = "99_characters",
-                                          .run = {.member = "strpalin03", .input = std::string(98, 'a') + "b"},
-                                          .out = out03(std::string(98, 'a') + "b", false)},
-                                     Case{.situation = "100_refused",
-                                          .run = {.member = "strpalin03", .input = std::string(100, 'a')},
-                                          .out = "enter a string \n",
-                                          .status = 1,
-                                          .err = "word of at most 99 characters"},
-                                     Case{.situation = "19_characters",
-                                          .run = {.member = "strpalin04", .input = std::string(19, 'k')},
-                                          .out = out04(std::string(19, 'k'), true)},
-                                     Case{.situation = "20_refused",
-                                          .run = {.member = "strpalin04", .input = std::string(20, 'k')},
-                                          .out = "Enter a string : ",
-                                          .status = 1,
-                                          .err = "word of at most 19 characters"}};
-                             }};
+std::vector<Case> limits() {
+    return {Case{.situation = "39_characters",
+                 .run = {.member = "strpalin01", .input = x39 + "\n"},
+                 .out = out01(x39, true)},
+            Case{.situation = "40_refused",
+                 .run = {.member = "strpalin01", .input = x39 + "y\n"},
+                 .out = p01,
+                 .status = 1,
+                 .err = "line of at most 39 characters"},
+            Case{.situation = "99_characters",
+                 .run = {.member = "strpalin02", .input = std::string(99, 'a')},
+                 .out = out02(std::string(99, 'a'), true)},
+            Case{.situation = "100_refused",
+                 .run = {.member = "strpalin02", .input = std::string(100, 'a')},
+                 .out = "Enter the string\n",
+                 .status = 1,
+                 .err = "word of at most 99 characters"},
+            Case{.situation = "99_characters",
+                 .run = {.member = "strpalin03", .input = std::string(98, 'a') + "b"},
+                 .out = out03(std::string(98, 'a') + "b", false)},
+            Case{.situation = "100_refused",
+                 .run = {.member = "strpalin03", .input = std::string(100, 'a')},
+                 .out = "enter a string \n",
+                 .status = 1,
+                 .err = "word of at most 99 characters"},
+            Case{.situation = "19_characters",
+                 .run = {.member = "strpalin04", .input = std::string(19, 'k')},
+                 .out = out04(std::string(19, 'k'), true)},
+            Case{.situation = "20_refused",
+                 .run = {.member = "strpalin04", .input = std::string(20, 'k')},
+                 .out = "Enter a string : ",
+                 .status = 1,
+                 .err = "word of at most 19 characters"}};
+}
+const dialogue::Tests limits_tests{"Limits", limits};
 
 // No input at all: the read fails, the prompt stays.
-const dialogue::Tests end_of_input{"EndOfInput", [] {
-                                       return dialogue::Table{Case{.situation = "no_line",
-                                                                   .run = {.member = "strpalin01", .input = ""},
-                                                                   .out = p01,
-                                                                   .status = 1,
-                                                                   .err = "found the end of input"},
-                                                              Case{.situation = "no_word",
-                                                                   .run = {.member = "strpalin02", .input = ""},
-                                                                   .out = "Enter the string\n",
-                                                                   .status = 1,
-                                                                   .err = "found the end of input"},
-                                                              Case{.situation = "only_blanks",
-                                                                   .run = {.member = "strpalin03", .input = " \n\n"},
-                                                                   .out = "enter a string \n",
-                                                                   .status = 1,
-                                                                   .err = "found the end of input"},
-                                                              Case{.situation = "no_word",
-                                                                   .run = {.member = "strpalin04", .input = ""},
-                                                                   .out = "Enter a string : ",
-                                                                   .status = 1,
-                                                                   .err = "found the end of input"}};
-                                   }};
+std::vector<Case> end_of_input() {
+    return {Case{.situation = "no_line",
+                 .run = {.member = "strpalin01", .input = ""},
+                 .out = p01,
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "no_word",
+                 .run = {.member = "strpalin02", .input = ""},
+                 .out = "Enter the string\n",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "only_blanks",
+                 .run = {.member = "strpalin03", .input = " \n\n"},
+                 .out = "enter a string \n",
+                 .status = 1,
+                 .err = "found the end of input"},
+            Case{.situation = "no_word",
+                 .run = {.member = "strpalin04", .input = ""},
+                 .out = "Enter a string : ",
+                 .status = 1,
+                 .err = "found the end of input"}};
+}
+const dialogue::Tests end_of_input_tests{"EndOfInput", end_of_input};
 
 }  // namespace
