@@ -173,8 +173,17 @@ template class std::function<std::string(const std::string&)>;
 
 // The main of every test program: GoogleTest's own, with the registered tables made
 // into tests first.
+// A program that runs no test at all fails: a renamed test or a filter that matches
+// nothing must not pass unnoticed (one shard of a few tests may hold none).
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     dialogue::register_tables();
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+    const bool sharded = std::getenv("GTEST_TOTAL_SHARDS") != nullptr;
+    if (unit.total_test_count() == 0 || (unit.test_to_run_count() == 0 && !sharded)) {
+        std::fprintf(stderr, "no test ran: the names or the filter match nothing\n");
+        return 1;
+    }
+    return status;
 }

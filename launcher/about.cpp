@@ -128,7 +128,7 @@ int about_member(Collection& col, const catalogue::Family& f, const std::string&
     std::cout << "\nA session on the sample " << sample->name << " (" << sample->description << "):\n";
     print_files(std::cout, setup, f.files_of(member));
     std::cout << "\n";
-    print_session(std::cout, run_session(col.program(member), {}, setup, Mode::transcript), setup);
+    print_session(std::cout, run_session(col.program(member), {}, setup, Mode::transcript, true), setup);
 
     std::vector<std::string> others;
     for (const catalogue::Sample& s : samples)

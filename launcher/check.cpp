@@ -12,8 +12,8 @@
 
 #include "build.hpp"
 #include "commands.hpp"
+#include "judge.hpp"
 #include "names.hpp"
-#include "numbers.hpp"
 #include "session.hpp"
 
 namespace fs = std::filesystem;
@@ -25,7 +25,7 @@ struct Trial {
     std::string description;  // the sample's
     Setup setup;
     process::Result mine, member;  // the program's run and the member's
-    std::vector<std::string> differences;
+    Judgement judgement;
 };
 
 // The program's path: as given when it holds a slash, else found on the PATH.
@@ -40,85 +40,28 @@ std::optional<std::string> locate(const std::string& program) {
     return std::nullopt;
 }
 
-std::string ordinal(std::size_t n) {
-    const char* suffix = n % 100 / 10 == 1 ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
-    return std::to_string(n) + suffix;
-}
-
-std::string status_of(const process::Result& r, const Setup& setup) {
-    const std::string how = ending(r, setup);
-    return how.empty() ? "exit status 0" : how;
-}
-
-// What differs between the program's run and the member's, in short phrases.
-std::vector<std::string> differences(const Trial& t, const std::string& member, bool numbers_only) {
-    std::vector<std::string> found;
-    const process::Result &a = t.mine, &b = t.member;
-    if (a.timed_out) found.push_back("stopped after " + seconds(t.setup.limit) + " (waiting for more input?)");
-    if (b.timed_out) found.push_back(member + " stopped after " + seconds(t.setup.limit));
-    if (numbers_only) {
-        const std::vector<Number> x = numbers_in(a.out), y = numbers_in(b.out);
-        std::size_t i = 0;
-        while (i < x.size() && i < y.size() && x[i].text == y[i].text) ++i;
-        if (i < x.size() && i < y.size())
-            found.push_back("the " + ordinal(i + 1) + " number is " + x[i].text + ", " + member + "'s " + y[i].text);
-        else if (x.size() != y.size())
-            found.push_back("prints " + count(x.size(), "number") + ", " + member + " " + std::to_string(y.size()));
-    } else if (a.out != b.out) {
-        const auto at = std::mismatch(a.out.begin(), a.out.end(), b.out.begin(), b.out.end());
-        const auto line = std::count(a.out.begin(), at.first, '\n') + 1;
-        const bool newline_only = (a.out + "\n" == b.out) || (b.out + "\n" == a.out);
-        found.push_back(newline_only ? "output differs in the newline at the end"
-                                     : "output differs from line " + std::to_string(line));
+// The input a session was given, as typed.
+void print_input(std::ostream& out, const std::string& input) {
+    const std::vector<std::string> lines = lines_of(input);
+    if (lines.empty()) {
+        out << "  with nothing on standard input\n";
+        return;
     }
-    if (!a.timed_out && !b.timed_out && (a.status != b.status || a.signal != b.signal))
-        found.push_back(status_of(a, t.setup) + ", " + member + "'s " + status_of(b, t.setup));
-    if (!numbers_only) {
-        std::set<std::string> names;
-        for (const auto& f : a.files) names.insert(f.first);
-        for (const auto& f : b.files) names.insert(f.first);
-        for (const std::string& n : names) {
-            const bool in_a = a.files.count(n), in_b = b.files.count(n), before = t.setup.files.count(n);
-            if (in_a && in_b && a.files.at(n) != b.files.at(n)) found.push_back(n + " differs");
-            if (in_a && !in_b)
-                found.push_back(before ? "keeps " + n + ", " + member + " removes it"
-                                       : "writes " + n + ", " + member + " does not");
-            if (!in_a && in_b)
-                found.push_back(before ? "removes " + n + ", " + member + " keeps it"
-                                       : "does not write " + n + ", " + member + " does");
-        }
-    }
-    return found;
-}
-
-// The lines to mark in two transcripts: where they first part (exact), or where the
-// first differing number stands.
-std::pair<std::optional<std::size_t>, std::optional<std::size_t>> marks(const process::Result& a,
-                                                                        const process::Result& b, bool numbers_only) {
-    if (numbers_only) {
-        const std::vector<Number> x = numbers_in(a.out, a.typed), y = numbers_in(b.out, b.typed);
-        std::size_t i = 0;
-        while (i < x.size() && i < y.size() && x[i].text == y[i].text) ++i;
-        if (i == x.size() && i == y.size()) return {};
-        const auto at = [&](const std::vector<Number>& v, const process::Result& r) {
-            return i < v.size() ? v[i].line : lines_of(r.out).size();
-        };
-        return {at(x, a), at(y, b)};
-    }
-    const std::vector<std::string> x = lines_of(a.out), y = lines_of(b.out);
-    std::size_t i = 0;
-    while (i < x.size() && i < y.size() && x[i] == y[i]) ++i;
-    if (i == x.size() && i == y.size()) return {};
-    return {i, i};
+    out << "  typed:\n";
+    for (std::size_t i = 0; i < lines.size() && i < 40; ++i)
+        out << "    | " << visible(lines[i]).substr(0, 300) << "\n";
+    if (lines.size() > 40) out << "    | ... (" << lines.size() - 40 << " more lines)\n";
 }
 
 }  // namespace
 
-int check(Collection& col, const std::string& member_name, bool numbers_only, const std::vector<std::string>& program) {
+int check(Collection& col, const std::string& member_name, const CheckOptions& options,
+          const std::vector<std::string>& program) {
     const Named found = expect_member(col, member_name);
     if (found.kind == Named::none) return 2;
     const std::string& member = found.name;
     const catalogue::Family& family = *found.family;
+    const bool numbers_only = options.numbers_only;
 
     const std::optional<std::string> path = locate(program[0]);
     struct stat st;
@@ -126,6 +69,10 @@ int check(Collection& col, const std::string& member_name, bool numbers_only, co
         std::cerr << col.name << ": " << program[0] << " is not a program that can be run from here";
         if (program[0].find('/') == std::string::npos && access(program[0].c_str(), X_OK) == 0)
             std::cerr << "; give its path: ./" << program[0];
+        const std::string ext = fs::path(program[0]).extension().string();
+        if (ext == ".c" || ext == ".cpp" || ext == ".cc")
+            std::cerr << "; it is a source file: compile it first (cc -o mine " << program[0]
+                      << "), or grade it: " << col.command << " --grade " << member << " " << program[0];
         std::cerr << "\n";
         return 2;
     }
@@ -137,14 +84,22 @@ int check(Collection& col, const std::string& member_name, bool numbers_only, co
     for (const std::string& p : program) shown += (shown.empty() ? "" : " ") + p;
 
     std::vector<Trial> trials;
-    if (const std::optional<std::string> input = piped_input()) {
-        Setup s{.input = *input, .files = declared_files_here(family)};
-        s.limit = std::chrono::seconds(family.time_limit_of(member).value_or(10));
+    std::optional<std::string> input;
+    try {
+        input = piped_input();
+    } catch (const std::exception& e) {
+        std::cerr << col.name << ": " << e.what() << "\n";
+        return 2;
+    }
+    if (input) {
+        const Setup s{
+            .input = *input, .files = declared_files_here(family), .limits = options.limits.resolve(family, member)};
         trials.push_back({"standard input", "", s, {}, {}, {}});
     } else {
         for (const catalogue::Sample& sample : col.samples(family))
             if (sample.for_member(member))
-                trials.push_back({sample.name, sample.description, setup_for(family, member, sample), {}, {}, {}});
+                trials.push_back(
+                    {sample.name, sample.description, setup_for(family, member, sample, options.limits), {}, {}, {}});
     }
     if (trials.empty()) {
         std::cerr << col.name << ": the family " << family.name
@@ -153,40 +108,41 @@ int check(Collection& col, const std::string& member_name, bool numbers_only, co
         return 2;
     }
     if (!bring_up_to_date(col, {member})) return 1;
+    stop_cleanly_on_signals();
 
-    const bool piped = trials.size() == 1 && trials[0].name == "standard input";
     std::cout << "Checking " << shown << " against " << member << " on "
-              << (piped ? "standard input" : count(trials.size(), "sample"))
+              << (input ? "standard input" : count(trials.size(), "sample"))
               << (numbers_only ? ", numbers and exit status only" : "") << ":" << std::endl;
+    std::cout << "  (each run: " << process::protections() << ";\n   limits: " << describe(trials[0].setup.limits)
+              << ")" << std::endl;
     in_parallel(trials.size(), [&](std::size_t i) {
         Trial& t = trials[i];
-        t.mine = run_session(*path, args, t.setup, Mode::plain);
-        t.member = run_session(col.program(member), {}, t.setup, Mode::plain);
-        t.differences = differences(t, member, numbers_only);
+        t.mine = run_session(*path, args, t.setup, Mode::plain, false);
+        t.member = run_session(col.program(member), {}, t.setup, Mode::plain, true);
+        t.judgement = judge(t.mine, t.member, t.setup, member, numbers_only);
     });
 
     std::size_t differing = 0;
     const Trial* first = nullptr;
     for (const Trial& t : trials) {
-        std::string what;
-        for (const std::string& d : t.differences) what += (what.empty() ? "" : "; ") + d;
-        std::cout << "  " << t.name << ": " << (what.empty() ? "same" : what) << "\n";
-        if (what.empty()) continue;
+        std::cout << "  " << t.name << ": " << t.judgement.summary() << "\n";
+        if (t.judgement.same()) continue;
         ++differing;
         if (!first) first = &t;
     }
     if (first) {
-        // Both sessions again, typed as at a terminal, so that each shows its input where it reads it.
-        const process::Result mine = run_session(*path, args, first->setup, Mode::typed);
-        const process::Result theirs = run_session(col.program(member), {}, first->setup, Mode::typed);
-        const auto [mark_mine, mark_theirs] = marks(mine, theirs, numbers_only);
+        // The sessions judged, as they were: the program's output with the differing
+        // line marked, after the input it was given.
         std::cout << "\nThe first difference, on " << first->name
                   << (first->description.empty() ? "" : " (" + first->description + ")") << ":\n";
+        print_input(std::cout, first->setup.input);
         print_files(std::cout, first->setup, family.files_of(member));
         std::cout << shown << ":\n";
-        print_session(std::cout, mine, first->setup, {.marked = mark_mine, .say_missing_newline = !numbers_only});
+        print_session(std::cout, first->mine, first->setup,
+                      {.marked = first->judgement.mark_mine, .say_missing_newline = !numbers_only});
         std::cout << "\n" << member << ":\n";
-        print_session(std::cout, theirs, first->setup, {.marked = mark_theirs, .say_missing_newline = !numbers_only});
+        print_session(std::cout, first->member, first->setup,
+                      {.marked = first->judgement.mark_member, .say_missing_newline = !numbers_only});
     }
     std::cout << "\n"
               << count(trials.size(), "sample") << ", " << differing << (differing == 1 ? " differs" : " differ")

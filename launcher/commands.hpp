@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "collection.hpp"
+#include "session.hpp"
 
 // MEMBER, --transcript MEMBER: starts the member here, in place of the launcher.
 int run_member(Collection& col, const std::string& name, bool transcript);
@@ -20,8 +21,13 @@ int names(Collection& col, NameKind kind, const std::optional<std::string>& with
 // --about NAME [SAMPLE]: a member on its family's page and in a sample session; a family's page.
 int about(Collection& col, const std::string& name, const std::optional<std::string>& sample);
 
-// --check MEMBER [--numbers] -- PROGRAM [ARGS...]
-int check(Collection& col, const std::string& member, bool numbers_only, const std::vector<std::string>& program);
+// --check MEMBER [--numbers] [limits] -- PROGRAM [ARGS...]
+struct CheckOptions {
+    bool numbers_only = false;
+    LimitOptions limits;
+};
+int check(Collection& col, const std::string& member, const CheckOptions& options,
+          const std::vector<std::string>& program);
 
 // --compare FAMILY [SAMPLE]
 int compare(Collection& col, const std::string& family, const std::optional<std::string>& sample);

@@ -45,21 +45,26 @@ int compare(Collection& col, const std::string& family_name, const std::optional
         }
         for (const std::string& m : family.members)
             if (sample->for_member(m)) members.push_back(m);
-        common = {.input = sample->input, .files = {sample->files.begin(), sample->files.end()}};
+        common = {.input = sample->input, .files = {sample->files.begin(), sample->files.end()}, .limits = {}};
         std::cout << "On the sample " << sample->name << " (" << sample->description << "):\n";
     } else {
         members = family.members;
         if (isatty(0)) std::cerr << "Type the input for every member; end it with Ctrl-D at the start of a line.\n";
-        common = {.input = std::string(std::istreambuf_iterator<char>(std::cin), {}),
-                  .files = declared_files_here(family)};
+        try {
+            common = {.input = standard_input(), .files = declared_files_here(family), .limits = {}};
+        } catch (const std::exception& e) {
+            std::cerr << col.name << ": " << e.what() << "\n";
+            return 2;
+        }
     }
     if (!bring_up_to_date(col, members)) return 1;
+    stop_cleanly_on_signals();
 
     std::vector<Setup> setups(members.size(), common);
     std::vector<process::Result> results(members.size());
     in_parallel(members.size(), [&](std::size_t i) {
-        setups[i].limit = std::chrono::seconds(family.time_limit_of(members[i]).value_or(10));
-        results[i] = run_session(col.program(members[i]), {}, setups[i], Mode::transcript);
+        setups[i].limits = LimitOptions{}.resolve(family, members[i]);
+        results[i] = run_session(col.program(members[i]), {}, setups[i], Mode::transcript, true);
     });
 
     // Groups in the members' order; a member stopped at the time limit stands alone, for

@@ -155,18 +155,25 @@ int dispatch(Collection& col, std::vector<std::string> args) {
     if (command == "--check") {
         // --check MEMBER [--numbers] -- PROGRAM [ARGS...]; --numbers may also come first,
         // and "--" may be left out.
-        bool numbers_only = false;
+        CheckOptions options;
         std::vector<std::string> before;
         std::size_t i = 0;
-        for (; i < rest.size() && rest[i] != "--"; ++i) {
-            if (rest[i] == "--numbers") numbers_only = true;
+        while (i < rest.size() && rest[i] != "--") {
+            std::string mistake;
+            if (take_limit_option(rest, i, options.limits, mistake)) {
+                if (!mistake.empty()) return usage(col, mistake);
+                continue;
+            }
+            if (rest[i] == "--numbers") options.numbers_only = true;
+            else if (rest[i].rfind("--", 0) == 0) return usage(col, "--check has no option " + rest[i]);
             else before.push_back(rest[i]);
+            ++i;
         }
         std::vector<std::string> program(rest.begin() + static_cast<long>(std::min(i + 1, rest.size())), rest.end());
         if (i == rest.size() && before.size() >= 2) program.assign(before.begin() + 1, before.end());
         else if (before.size() != 1) return usage(col, "--check takes one member, then -- and your program");
         if (program.empty()) return usage(col, "--check needs a program to check: -- PROGRAM [ARGS...]");
-        return check(col, before[0], numbers_only, program);
+        return check(col, before[0], options, program);
     }
     if (command == "--transcript") {
         if (rest.size() != 1) return usage(col, "--transcript takes one member");
@@ -181,18 +188,9 @@ int dispatch(Collection& col, std::vector<std::string> args) {
     return run_member_here(col, command, false);
 }
 
-// Ctrl-C (or the end of the terminal) stops the programs being compared or checked too,
-// then the launcher as the signal would.
-void stop(int sig) {
-    process::stop_all_running();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, stop);
     std::ios::sync_with_stdio(false);
     Collection col = find_collection(argc > 0 ? argv[0] : "coursework");
     const int status = dispatch(col, std::vector<std::string>(argv + 1, argv + argc));

@@ -305,16 +305,19 @@ TEST(Launcher, CheckOfTheMemberItselfIsTheSameOnEverySample) {
     for (const catalogue::Sample& s : catalogue::read_samples(source + "/" + f.dir + "/samples.txt"))
         if (s.for_member("klargest07")) lines.push_back("  " + s.name + ": same");
     const process::Result r = launch({.args = {"--check", "klargest07", "--", build + "/bin/klargest07"}});
-    EXPECT_EQ(r.out, "Checking " + build + "/bin/klargest07 against klargest07 on " + std::to_string(lines.size()) +
-                         " samples:\n" + one_per_line(lines) + "\n" + std::to_string(lines.size()) +
-                         " samples, 0 differ\n");
+    EXPECT_EQ(r.out.rfind("Checking " + build + "/bin/klargest07 against klargest07 on " +
+                              std::to_string(lines.size()) + " samples:\n  (each run: ",
+                          0),
+              0u);
+    EXPECT_TRUE(has(r.out, "limits: 10 s of processor time, 11 s in all, 512 MiB of memory"));
+    EXPECT_TRUE(has(r.out, ")\n" + one_per_line(lines) + "\n" + std::to_string(lines.size()) + " samples, 0 differ\n"));
     EXPECT_EQ(r.status, 0);
 }
 
 TEST(Launcher, CheckOfAnotherMemberShowsTheFirstDifference) {
     const process::Result r = launch({.args = {"--check", "klargest07", "--", build + "/bin/klargest08"}});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(has(r.out, "output differs from line "));
+    EXPECT_TRUE(has(r.out, ": output differs at line 1, column "));
     EXPECT_TRUE(has(r.out, "\nThe first difference, on "));
     EXPECT_TRUE(has(r.out, "\n>>> "));  // the first line that differs, in both sessions
     EXPECT_TRUE(has(r.out, "\n\nklargest07:\n"));
@@ -355,12 +358,66 @@ TEST(Launcher, CheckOnStandardInputComparesTheFilesWritten) {
     const std::string program = script(here.path(), "mine", member + "\ns=$?\necho more >>output.txt\nexit $s\n");
     const process::Result same =
         launch({.args = {"--check", "farmprice15", "--", member}, .input = "farm\n", .dir = here.path()});
-    EXPECT_TRUE(has(same.out, "on standard input:\n  standard input: same\n"));
+    EXPECT_TRUE(has(same.out, " on standard input:\n"));
+    EXPECT_TRUE(has(same.out, "\n  standard input: same\n"));
     const process::Result r =
         launch({.args = {"--check", "farmprice15", "--", "./mine"}, .input = "farm\n", .dir = here.path()});
     EXPECT_TRUE(has(r.out, "  standard input: output.txt differs\n"));
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(fs::exists(here.path() + "/output.txt"));  // nothing changed here
+}
+
+// A program that prints without end is stopped at the output limit, and the report
+// stays short; one that crashes is named by its signal.
+TEST(Launcher, CheckOfProgramsThatMisbehaveNamesWhatHappened) {
+    process::TempDir dir;
+    const process::Result flood =
+        launch({.args = {"--check", "klargest07", "--output-limit", "64K", "--",
+                         compiled(dir.path(), "flood",
+                                  "#include <stdio.h>\nint main(void) { for (;;) printf(\"Enter n:\"); }\n")}});
+    EXPECT_EQ(flood.status, 1);
+    EXPECT_TRUE(has(flood.out, ": output limit: it printed more than 64 KiB"));
+    EXPECT_LT(flood.out.size(), 20000u);
+    const process::Result crash =
+        launch({.args = {"--check", "klargest07", "--",
+                         compiled(dir.path(), "crash", "int main(void) { volatile int* p = 0; return *p; }\n")}});
+    EXPECT_TRUE(has(crash.out,
+                    ": output differs at line 1, column 1: it ends there, klargest07's goes on; ended by "
+                    "signal SIGSEGV (Segmentation fault), klargest07's exit status 0\n"));
+}
+
+// Ctrl-C in the middle of a check ends every program it started and removes every
+// temporary directory.
+TEST(Launcher, CheckStoppedByCtrlCLeavesNothingBehind) {
+    process::TempDir tmp, dir;
+    const std::string sleeper =
+        compiled(dir.path(), "sleeper_ctrl_c", "#include <unistd.h>\nint main(void) { sleep(100); return 0; }\n");
+    process::Run sh{.program = "/bin/sh",
+                    .args = {"-c", build + "/bin/coursework --check klargest07 -- " + sleeper +
+                                       " & pid=$!; sleep 1; kill -INT $pid; wait $pid; echo status $?"},
+                    .env = {{"TMPDIR", tmp.path()}}};
+    sh.limit = std::chrono::seconds(60);
+    const process::Result r = process::run(sh);
+    EXPECT_TRUE(has(r.out, "status 130\n"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), {}), 0) << "a temporary directory is left";
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::error_code gone;
+        EXPECT_NE(fs::read_symlink(entry.path() / "exe", gone).string(), sleeper) << "a checked program still runs";
+    }
+}
+
+TEST(Launcher, CheckRefusesWhatItCannotHold) {
+    const process::Result big = launch(
+        {.args = {"--check", "klargest07", "--", build + "/bin/klargest07"}, .input = std::string(17 << 20, '5')});
+    EXPECT_EQ(big.status, 2);
+    EXPECT_TRUE(has(big.err, "standard input holds more than 16 MiB"));
+    const process::Result bad = launch({.args = {"--check", "klargest07", "--time-limit", "soon", "--", "/bin/true"}});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(has(bad.err, "--time-limit takes seconds (such as 10 or 2.5), not soon"));
+    const process::Result given = launch({.args = {"--check", "klargest07", "--memory-limit", "64M", "--process-limit",
+                                                   "4", "--", build + "/bin/klargest07"}});
+    EXPECT_EQ(given.status, 0);
+    EXPECT_TRUE(has(given.out, " 64 MiB of memory, 4 processes, "));
 }
 
 // --- Compare ---------------------------------------------------------------------------
@@ -422,7 +479,7 @@ TEST_F(StandIns, FamilyWithNoPageOrSamplesStillWorks) {
 
     // A program that outlives the family's time limit of 1 s is stopped and said to be.
     const process::Result stopped = launch_here({"--check", "echo01", "--", "/bin/sleep", "100"}, "hi\n");
-    EXPECT_TRUE(has(stopped.out, "  standard input: stopped after 1 s"));
+    EXPECT_TRUE(has(stopped.out, "  standard input: wall-time limit: still running after 2 s, mostly idle"));
     EXPECT_EQ(stopped.status, 1);
     EXPECT_TRUE(has(launch_here({"--compare", "echoes"}, "hi\n").out, "\n1 member, 1 session\n"));
 }
@@ -457,7 +514,9 @@ TEST_F(StandIns, CompareShowsMembersStoppedAtTheLimitApartWithWhatTheyPrinted) {
         "  printf(\"n is %d\\n\", n); printf(\"working\"); sleep(100); return 0; }\n";
     compiled(bin(), "spin01", spinner);
     compiled(bin(), "spin02", spinner);
-    const std::string session = "    Enter n: n is 5\n    (stopped after 1 s; above is what it had printed)\n";
+    const std::string session =
+        "    Enter n: n is 5\n    (wall-time limit: still running after 2 s, mostly idle (sleeping or waiting))\n"
+        "    (above is what it had printed)\n";
     EXPECT_EQ(launch_here({"--compare", "spinners"}, "5\n").out,
               "== spin01\n" + session + "\n== spin02\n" + session +
                   "\n2 members, 2 different sessions; 2 stopped at the time limit\n");
