@@ -1,6 +1,7 @@
 /* spawn_loop N PROGRAM INPUT [ARG...]: starts PROGRAM (with the ARGs) N times, one after
    the other, with INPUT on standard input and standard output thrown away; prints the
-   wall time per run in microseconds. */
+   wall time per run in microseconds. A run that fails (a signal, or a status other than
+   0) stops it, unless SPAWN_ANY_STATUS is set: then only a signal does. */
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int n = atoi(argv[1]);
+    const int any_status = getenv("SPAWN_ANY_STATUS") != NULL;
     struct timespec t0, t1;
     clock_gettime(CLOCK_MONOTONIC, &t0);
     for (int i = 0; i < n; ++i) {
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
         }
         int status = 0;
         waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && !any_status)) {
             fprintf(stderr, "%s failed\n", argv[2]);
             return 1;
         }

@@ -9,7 +9,8 @@
 #     STATUS "255: farmprice04"                 # exit statuses besides 0 and 1 a dialogue names
 #     TIME_LIMIT "60: gcd01")                   # seconds the method needs on the largest inputs
 #
-# Each member is <member>.cpp in the family's directory and becomes bin/<member>. The
+# Each member is <member>.cpp in the family's directory and becomes bin/<member> (installed:
+# libexec/coursework/<member>, run through the launcher). The
 # family's dialogue tests are the *_test.cpp files beside the members; its page
 # (README.md) and sample inputs (samples.txt) are installed with the catalogue.
 
@@ -33,7 +34,8 @@ function(add_family)
     add_executable(${member} ${member}.cpp)
     setup_member(${member})
   endforeach()
-  install(TARGETS ${FAMILY_MEMBERS} RUNTIME DESTINATION bin)
+  # Installed, the members are the launcher's helpers: bin/ holds coursework alone.
+  install(TARGETS ${FAMILY_MEMBERS} RUNTIME DESTINATION libexec/coursework)
   install(FILES README.md samples.txt DESTINATION share/coursework/${dir} OPTIONAL)
 
   # The catalogue entry: a family line, then one line per fact.
@@ -74,11 +76,84 @@ function(add_family)
   string(REPLACE ";" "\\;" entry "${entry}")
   set_property(GLOBAL APPEND PROPERTY COURSE_CATALOGUE "${key}.${order}.${family}|${entry}")
 
+  check_page(${dir} "${FAMILY_MEMBERS}")
+  check_samples(${dir} "${FAMILY_MEMBERS}")
+
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(tests AND COMMAND add_dialogue_tests)
     add_dialogue_tests(${family} ${subsystem} ${tests})
   endif()
   set_property(GLOBAL APPEND PROPERTY COURSE_FAMILIES "${dir}|${names}")
+endfunction()
+
+# _lines_of(<file> <var>): the file's lines as a list, each ";" kept as "<semicolon>".
+function(_lines_of file var)
+  file(READ ${file} text)
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# check_page(<dir> <members>): the family's page, where it has one, holds only the
+# headings the launcher reads and a row in its Members table for every member.
+function(check_page dir members)
+  set(page ${PROJECT_SOURCE_DIR}/${dir}/README.md)
+  if(NOT EXISTS ${page})
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page})
+  _lines_of(${page} lines)
+  set(known "Members" "Bounds and refusals" "Kept on purpose" "Data files" "Samples")
+  set(number 0)
+  set(rows "")
+  set(has_members FALSE)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "^## (.*)$")
+      string(STRIP "${CMAKE_MATCH_1}" heading)
+      if(NOT heading IN_LIST known)
+        list(JOIN known ", " readable)
+        message(FATAL_ERROR "${dir}/README.md:${number}: the heading \"${heading}\" is not one the launcher "
+                            "reads (${readable})")
+      endif()
+      if(heading STREQUAL "Members")
+        set(has_members TRUE)
+      endif()
+    elseif(line MATCHES "^\\| *([a-z_0-9]+) *\\|")
+      list(APPEND rows ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  if(NOT has_members)
+    message(FATAL_ERROR "${dir}/README.md: no \"## Members\" heading with the table of members")
+  endif()
+  foreach(member IN LISTS members)
+    if(NOT member IN_LIST rows)
+      message(FATAL_ERROR "${dir}/README.md: the Members table has no row for ${member}")
+    endif()
+  endforeach()
+endfunction()
+
+# check_samples(<dir> <members>): every member a sample is kept for ("@@ only") is one.
+function(check_samples dir members)
+  set(samples ${PROJECT_SOURCE_DIR}/${dir}/samples.txt)
+  if(NOT EXISTS ${samples})
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${samples})
+  _lines_of(${samples} lines)
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "^@@ only (.*)$")
+      string(REGEX REPLACE "[ \t]+" ";" named "${CMAKE_MATCH_1}")
+      foreach(member IN LISTS named)
+        if(member AND NOT member IN_LIST members)
+          message(FATAL_ERROR "${dir}/samples.txt:${number}: \"@@ only\" names ${member}, which is not a member "
+                              "of the family")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
 endfunction()
 
 # Writes the catalogue, in course order, and installs it.

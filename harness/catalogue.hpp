@@ -15,6 +15,9 @@ struct DataFile {
     std::string name;
     bool written = false;  // written (or created) rather than only read
     std::vector<std::string> members;
+    // A file at a fixed path of its own, outside the working directory: named to people,
+    // never placed in a run's directory.
+    bool fixed() const { return name.find('/') != std::string::npos; }
 };
 
 // An exit status other than 0 and 1 that some members' dialogues name, or a longer time

@@ -45,9 +45,21 @@ namespace {
 std::mutex registry;
 std::set<pid_t> running;  // processes started and not yet waited for
 std::set<std::string> temporary;
+bool stopping = false;  // stop_all_running() has run: nothing new may start
+
+// A thread that would start something once everything is being stopped waits for the
+// end of the process instead.
+[[noreturn]] void park() {
+    for (;;) pause();
+}
 
 void started(pid_t pid) {
-    const std::lock_guard lock(registry);
+    std::unique_lock lock(registry);
+    if (stopping) {
+        kill(pid, SIGKILL);
+        lock.unlock();
+        park();
+    }
     running.insert(pid);
 }
 
@@ -74,7 +86,12 @@ TempDir::TempDir() {
     std::string tmpl = (fs::temp_directory_path() / "coursework-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) failed("creating a temporary directory in " + fs::temp_directory_path().string());
     path_ = tmpl;
-    const std::lock_guard lock(registry);
+    std::unique_lock lock(registry);
+    if (stopping) {
+        rmdir(path_.c_str());
+        lock.unlock();
+        park();
+    }
     temporary.insert(path_);
 }
 
@@ -88,6 +105,7 @@ TempDir::~TempDir() {
 
 void stop_all_running() {
     const std::lock_guard lock(registry);
+    stopping = true;
     for (pid_t pid : running) {
         kill(-pid, SIGKILL);
         kill(pid, SIGKILL);

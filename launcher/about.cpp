@@ -68,30 +68,10 @@ void about_family(const Collection& col, const catalogue::Family& f) {
     std::cout << "\nThis family has no page yet.\n";
 }
 
-int about_member(Collection& col, const catalogue::Family& f, const std::string& member,
-                 const std::optional<std::string>& sample_name) {
-    const std::vector<catalogue::Sample> samples = col.samples(f);
-    const catalogue::Sample* sample = pick_sample(samples, member);
-    if (sample_name) {
-        sample = nullptr;
-        std::vector<std::string> offered;
-        for (const catalogue::Sample& s : samples) {
-            if (!s.for_member(member)) continue;
-            offered.push_back(s.name);
-            if (s.name == *sample_name) sample = &s;
-        }
-        if (!sample) {
-            std::cerr << col.name << ": " << member << " has no sample named '" << *sample_name << "'"
-                      << (offered.empty() ? "" : "; its samples: " + either(offered)) << "\n";
-            return 2;
-        }
-    }
-    if (sample && !bring_up_to_date(col, {member})) return 1;
-
-    const std::string text = col.page(f);
+// The member's header, how it differs, its data files and the page's notes on it.
+void describe_member(const catalogue::Family& f, const std::string& member, const std::string& text) {
     std::cout << member << ": " << f.title << " (a member of " << f.dir << ")\n";
     if (text.empty()) std::cout << "\nThe family has no page yet: nothing here yet on how " << member << " differs.\n";
-
     const auto row = page::member_row(text, member);
     if (row.empty() && !text.empty()) std::cout << "\nThe family's page has no row for " << member << " yet.\n";
     if (!row.empty()) {
@@ -116,7 +96,12 @@ int about_member(Collection& col, const catalogue::Family& f, const std::string&
         std::cout << "\nFrom the family's page:\n";
         indented(notes);
     }
+}
 
+// The member's session on the sample, and where to see more.
+int show_session(Collection& col, const catalogue::Family& f, const std::string& member,
+                 const std::vector<catalogue::Sample>& samples, const catalogue::Sample* sample,
+                 const std::string& text, bool page_first) {
     if (!sample) {
         std::cout << "\n"
                   << (samples.empty() ? "The family has no sample inputs yet"
@@ -128,7 +113,7 @@ int about_member(Collection& col, const catalogue::Family& f, const std::string&
     std::cout << "\nA session on the sample " << sample->name << " (" << sample->description << "):\n";
     print_files(std::cout, setup, f.files_of(member));
     std::cout << "\n";
-    print_session(std::cout, run_session(col.program(member), {}, setup, Mode::transcript, true), setup);
+    print_session(std::cout, run_session(col.program(member), {}, setup, Mode::transcript), setup);
 
     std::vector<std::string> others;
     for (const catalogue::Sample& s : samples)
@@ -137,8 +122,38 @@ int about_member(Collection& col, const catalogue::Family& f, const std::string&
     if (!others.empty())
         std::cout << "Other samples: " << listed(others) << " (" << col.command << " --about " << member
                   << " SAMPLE)\n";
-    if (!text.empty()) std::cout << "The family's page: " << col.command << " --about " << f.name << "\n";
+    if (!text.empty() && !page_first)
+        std::cout << "The family's page: " << col.command << " --about " << f.name << "\n";
     return 0;
+}
+
+// A member on its family's page and in a session; with `page_first` (a family whose
+// only program has its name), the whole page, then the session.
+int about_member(Collection& col, const catalogue::Family& f, const std::string& member,
+                 const std::optional<std::string>& sample_name, bool page_first = false) {
+    const std::vector<catalogue::Sample> samples = col.samples(f);
+    const catalogue::Sample* sample = pick_sample(samples, member);
+    if (sample_name) {
+        sample = nullptr;
+        std::vector<std::string> offered;
+        for (const catalogue::Sample& s : samples) {
+            if (!s.for_member(member)) continue;
+            offered.push_back(s.name);
+            if (s.name == *sample_name) sample = &s;
+        }
+        if (!sample) {
+            std::cerr << col.name << ": " << member << " has no sample named '" << *sample_name << "'"
+                      << (offered.empty() ? "" : "; its samples: " + either(offered)) << "\n";
+            return 2;
+        }
+    }
+    if (sample && !bring_up_to_date(col, {member})) return 1;
+
+    const std::string text = col.page(f);
+    if (page_first) about_family(col, f);
+    else describe_member(f, member, text);
+
+    return show_session(col, f, member, samples, sample, text, page_first);
 }
 
 }  // namespace
@@ -147,6 +162,9 @@ int about(Collection& col, const std::string& name, const std::optional<std::str
     const Named found = expect_any(col, name);
     if (found.kind == Named::none) return 2;
     if (found.kind == Named::is_member) return about_member(col, *found.family, found.name, sample);
+    // A family whose only program has its name (recfile, transdet): the program.
+    if (found.kind == Named::is_family && found.family->has(name))
+        return about_member(col, *found.family, name, sample, !sample);
     if (sample) {
         std::cerr << col.name << ": a sample goes with a member: " << col.command << " --about MEMBER SAMPLE\n";
         return 2;

@@ -113,12 +113,10 @@ int check(Collection& col, const std::string& member_name, const CheckOptions& o
     std::cout << "Checking " << shown << " against " << member << " on "
               << (input ? "standard input" : count(trials.size(), "sample"))
               << (numbers_only ? ", numbers and exit status only" : "") << ":" << std::endl;
-    std::cout << "  (each run: " << process::protections() << ";\n   limits: " << describe(trials[0].setup.limits)
-              << ")" << std::endl;
     in_parallel(trials.size(), [&](std::size_t i) {
         Trial& t = trials[i];
-        t.mine = run_session(*path, args, t.setup, Mode::plain, false);
-        t.member = run_session(col.program(member), {}, t.setup, Mode::plain, true);
+        t.mine = run_session(*path, args, t.setup, Mode::plain);
+        t.member = run_session(col.program(member), {}, t.setup, Mode::plain);
         t.judgement = judge(t.mine, t.member, t.setup, member, numbers_only);
     });
 
@@ -130,6 +128,8 @@ int check(Collection& col, const std::string& member_name, const CheckOptions& o
         ++differing;
         if (!first) first = &t;
     }
+    std::cout << "  (each run: " << process::protections() << ";\n   limits: " << describe(trials[0].setup.limits)
+              << ")\n";
     if (first) {
         // The sessions judged, as they were: the program's output with the differing
         // line marked, after the input it was given.

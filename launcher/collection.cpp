@@ -45,6 +45,8 @@ Collection find_collection(const std::string& argv0) {
     const fs::path bin = self.parent_path();
     col.bin = bin.string();
     if (fs::exists(bin / "../share/coursework/catalogue.txt")) {
+        // Installed: the members are under libexec, as git keeps its helper programs.
+        col.bin = (bin / "../libexec/coursework").lexically_normal().string();
         col.catalogue = (bin / "../share/coursework/catalogue.txt").lexically_normal().string();
         col.pages = (bin / "../share/coursework").lexically_normal().string();
     } else if (fs::exists(bin / "../CMakeCache.txt")) {

@@ -8,7 +8,8 @@
 #include "catalogue.hpp"
 
 struct Collection {
-    std::string bin;        // the programs' directory: the launcher's own
+    std::string bin;        // the members' directory: the launcher's own in a build tree,
+                            // <prefix>/libexec/coursework installed
     std::string catalogue;  // catalogue.txt
     std::string pages;      // holds <subsystem>/<family>/README.md and samples.txt
     std::string build;      // the build tree; "" when installed

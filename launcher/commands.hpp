@@ -8,9 +8,6 @@
 #include "collection.hpp"
 #include "session.hpp"
 
-// MEMBER, --transcript MEMBER: starts the member here, in place of the launcher.
-int run_member(Collection& col, const std::string& name, bool transcript);
-
 // --list [NAME]: families with their titles and members, for people.
 int list(Collection& col, const std::optional<std::string>& name);
 
@@ -28,6 +25,12 @@ struct CheckOptions {
 };
 int check(Collection& col, const std::string& member, const CheckOptions& options,
           const std::vector<std::string>& program);
+
+// --grade MEMBER [options] SUBMISSION...: the arguments after --grade.
+int grade(Collection& col, const std::vector<std::string>& args);
+
+// --merge REPORT.json... [--report FILE]...: the arguments after --merge.
+int merge(Collection& col, const std::vector<std::string>& args);
 
 // --compare FAMILY [SAMPLE]
 int compare(Collection& col, const std::string& family, const std::optional<std::string>& sample);

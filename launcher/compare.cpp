@@ -64,7 +64,7 @@ int compare(Collection& col, const std::string& family_name, const std::optional
     std::vector<process::Result> results(members.size());
     in_parallel(members.size(), [&](std::size_t i) {
         setups[i].limits = LimitOptions{}.resolve(family, members[i]);
-        results[i] = run_session(col.program(members[i]), {}, setups[i], Mode::transcript, true);
+        results[i] = run_session(col.program(members[i]), {}, setups[i], Mode::transcript);
     });
 
     // Groups in the members' order; a member stopped at the time limit stands alone, for

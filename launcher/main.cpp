@@ -21,16 +21,128 @@
 
 namespace {
 
+int usage(const Collection& col, const std::string& mistake);
+int help(Collection& col, const std::vector<std::string>& args);
+int run_member_here(Collection& col, const std::string& name, bool transcript);
+
+// ---- Each command: what it takes and does, in one place. ----
+
+int list_command(Collection& col, const std::vector<std::string>& args) {
+    if (args.size() > 1) return usage(col, "--list takes at most one name");
+    return list(col, args.empty() ? std::nullopt : std::optional(args[0]));
+}
+
+int names_command(Collection& col, const std::vector<std::string>& args);
+
+int about_command(Collection& col, const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 2) return usage(col, "--about takes a name (and a sample's name)");
+    return about(col, args[0], args.size() > 1 ? std::optional(args[1]) : std::nullopt);
+}
+
+int compare_command(Collection& col, const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 2) return usage(col, "--compare takes a family (and a sample's name)");
+    return compare(col, args[0], args.size() > 1 ? std::optional(args[1]) : std::nullopt);
+}
+
+// --check MEMBER [--numbers] [LIMITS] -- PROGRAM [ARGS...]; the options may also come
+// first, and "--" may be left out.
+int check_command(Collection& col, const std::vector<std::string>& rest) {
+    CheckOptions options;
+    std::vector<std::string> before;
+    std::size_t i = 0;
+    while (i < rest.size() && rest[i] != "--") {
+        std::string mistake;
+        if (take_limit_option(rest, i, options.limits, mistake)) {
+            if (!mistake.empty()) return usage(col, mistake);
+            continue;
+        }
+        if (rest[i] == "--numbers") options.numbers_only = true;
+        else if (rest[i].rfind("--", 0) == 0) return usage(col, "--check has no option " + rest[i]);
+        else before.push_back(rest[i]);
+        ++i;
+    }
+    std::vector<std::string> program(rest.begin() + static_cast<long>(std::min(i + 1, rest.size())), rest.end());
+    if (i == rest.size() && before.size() >= 2) program.assign(before.begin() + 1, before.end());
+    else if (before.size() != 1) return usage(col, "--check takes one member, then -- and your program");
+    if (program.empty()) return usage(col, "--check needs a program to check: -- PROGRAM [ARGS...]");
+    return check(col, before[0], options, program);
+}
+
+int transcript_command(Collection& col, const std::vector<std::string>& args) {
+    if (args.size() != 1) return usage(col, "--transcript takes one member");
+    return run_member_here(col, args[0], true);
+}
+
+int version_command(Collection& col, const std::vector<std::string>& args);
+int completion_command(Collection& col, const std::vector<std::string>& args);
+
+// What a command's arguments are, for completion.
+struct Command {
+    const char* name;
+    const char* synopsis;  // after the command's name
+    const char* help;      // what it does, for --help
+    const char* options;   // the options it takes, for completion
+    const char* first;     // its first argument: "member", "family", "name", "report" or ""
+    const char* rest;      // the arguments after: "files", "" (none to complete)
+    int (*run)(Collection&, const std::vector<std::string>&);
+};
+
+const char* const limit_names =
+    "--time-limit --wall-limit --memory-limit --output-limit --file-limit --process-limit --open-files";
+
+const Command commands[] = {
+    {"--transcript", "MEMBER", "the same; input from a file or a pipe is shown where the program reads it", "",
+     "member", "", transcript_command},
+    {"--list", "[NAME]",
+     "every family with its title and members; with a family's name (or a member's), its members and how each "
+     "differs; with a subsystem's, its families",
+     "", "name", "", list_command},
+    {"--names", "[--families | --subsystems] [NAME]",
+     "one name per line, for scripts and completion: members (of a family or subsystem, if named), or with "
+     "--families or --subsystems those names",
+     "--families --subsystems", "name", "", names_command},
+    {"--about", "NAME [SAMPLE]",
+     "a member: its family, how it differs from the others, the data files it reads or writes, and a session on one "
+     "of its family's sample inputs (or on SAMPLE); a family: its page",
+     "", "name", "", about_command},
+    {"--check", "MEMBER [--numbers] [LIMITS] -- PROGRAM [ARGS...]",
+     "runs PROGRAM (your own) and the member on every sample input of the member's family, or once on standard "
+     "input when it comes from a file or a pipe; compares standard output byte for byte, the exit status and the "
+     "files written; prints one line per sample and, for the first difference, both sessions as judged with the "
+     "first differing line marked \">>>\"; exit status 0 only when every sample is the same. --numbers compares "
+     "only the numbers printed, in order and as printed (7 and 7.000000 differ), and the exit status",
+     "--numbers --", "member", "files", check_command},
+    {"--grade", "MEMBER [--numbers] [-j N] [--report FILE]... [--shard I/N] [--fresh] SUBMISSION...",
+     "grades a class: each SUBMISSION (a program, a C or C++ source, or a student's directory holding one program "
+     "or its sources) against the member on every sample, sources compiled once (--cc, --cxx, --cflags, "
+     "--cxxflags choose the compilers and flags), N runs at once; a table of scores on standard output, and "
+     "reports by the file's extension: .csv, .json, .xml (JUnit), .html. Results are kept in the cache "
+     "(~/.cache/coursework): grading again re-runs only what changed, unless --fresh. --shard I/N grades every "
+     "N-th submission from the I-th, for spreading a class over machines; exit status 0 once every submission is "
+     "graded, whatever the scores",
+     "--numbers -j --report --shard --fresh --cc --cxx --cflags --cxxflags", "member", "files", grade},
+    {"--merge", "REPORT.json... [--report FILE]...",
+     "joins the JSON reports of --grade's shards into one report of the whole class, in any of the formats", "--report",
+     "report", "files", merge},
+    {"--compare", "FAMILY [SAMPLE]",
+     "every member of the family on the same input (standard input, or SAMPLE), grouped by identical session, with "
+     "their error messages and the files they write",
+     "", "family", "", compare_command},
+    {"--version", "", "the launcher's version", "", "", "", version_command},
+    {"--help", "", "all of this", "", "", "", help},
+};
+
+const Command* command_named(const std::string& name) {
+    for (const Command& c : commands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
 void synopsis(std::ostream& out, const std::string& me, const char* first) {
     const std::string pad(std::string(first).size(), ' ');
-    out << first << me << " MEMBER\n"
-        << pad << me << " --transcript MEMBER\n"
-        << pad << me << " --list [NAME]\n"
-        << pad << me << " --names [--families | --subsystems] [NAME]\n"
-        << pad << me << " --about NAME [SAMPLE]\n"
-        << pad << me << " --check MEMBER [--numbers] -- PROGRAM [ARGS...]\n"
-        << pad << me << " --compare FAMILY [SAMPLE]\n"
-        << pad << me << " --help\n";
+    out << first << me << " MEMBER\n";
+    for (const Command& c : commands)
+        out << pad << me << " " << c.name << (*c.synopsis ? " " : "") << c.synopsis << "\n";
 }
 
 int usage(const Collection& col, const std::string& mistake) {
@@ -40,21 +152,24 @@ int usage(const Collection& col, const std::string& mistake) {
     return 2;
 }
 
-// A paragraph, wrapped to lines of at most 88 characters.
-void wrapped(const std::string& text) {
+// A paragraph, wrapped to lines of at most 88 characters, each after `indent` (the first
+// after `first`, which is as wide).
+void wrapped(const std::string& text, const std::string& first = "", const std::string& indent = "") {
     std::string line, word;
     std::istringstream words(text);
+    bool opening = true;
     while (words >> word) {
-        if (!line.empty() && line.size() + 1 + word.size() > 88) {
-            std::cout << line << "\n";
+        if (!line.empty() && indent.size() + line.size() + 1 + word.size() > 88) {
+            std::cout << (opening ? first : indent) << line << "\n";
+            opening = false;
             line.clear();
         }
         line += (line.empty() ? "" : " ") + word;
     }
-    std::cout << line << "\n";
+    std::cout << (opening ? first : indent) << line << "\n";
 }
 
-int help(const Collection& col) {
+int help(Collection& col, const std::vector<std::string>&) {
     const std::string& me = col.command;
     std::size_t members = 0;
     for (const catalogue::Family& f : col.families) members += f.members.size();
@@ -64,49 +179,79 @@ int help(const Collection& col) {
     const std::string member = example ? example->members.front() : "MEMBER";
     const std::string family = example ? example->name : "FAMILY";
 
-    std::cout << "Runs the exercise programs of a first programming course, and explains and checks them.\n\n";
+    wrapped(
+        "Runs the exercise programs of a first programming course, and explains them; checks and grades "
+        "programs of your own against them.");
+    std::cout << "\n";
     synopsis(std::cout, me, "  ");
-    std::cout << R"(
-  MEMBER          runs the program here, on this terminal; a program is built first
-                  when it is missing or its source changed (the build's progress is shown)
-  --transcript    the same; input from a file or a pipe is shown where the program reads it
-  --list          every family with its title and members; with a family's name (or a
-                  member's), its members and how each differs; with a subsystem's, its families
-  --names         one name per line, for scripts and completion: members (of a family or
-                  subsystem, if named), or with --families or --subsystems those names
-  --about         a member: its family, how it differs from the others, the data files it
-                  reads or writes, and a session on one of its family's sample inputs (or
-                  on SAMPLE); a family: its page
-  --check         runs PROGRAM (your own) and the member on every sample input of the
-                  member's family, or once on standard input when it comes from a file or a
-                  pipe; compares standard output byte for byte, the exit status and the
-                  files written; prints one line per sample and, for the first difference,
-                  both sessions with the first differing line marked ">>>"; exit status 0
-                  only when every sample is the same. --numbers compares only the numbers
-                  printed, in order and as printed (7 and 7.000000 differ), and the exit status
-  --compare       every member of the family on the same input (standard input, or SAMPLE),
-                  grouped by identical session, with their error messages and the files
-                  they write
-
-)";
+    std::cout << "\n";
+    const std::string pad(18, ' ');
+    wrapped(
+        "runs the program here, on this terminal; a program is built first when it is missing or its source "
+        "changed (the build's progress is shown)",
+        "  MEMBER          ", pad);
+    for (const Command& c : commands) {
+        std::string head = std::string("  ") + c.name;
+        head += std::string(head.size() < pad.size() ? pad.size() - head.size() : 1, ' ');
+        wrapped(c.help, head, pad);
+    }
+    std::cout << "\nLIMITS, options of --check and --grade: a program past a limit is stopped and the limit "
+                 "named.\n"
+              << limit_options_help << "\n";
     wrapped("Members, families, subsystems: each program is a member (such as " + member +
             "); the members that answer one exercise form a family (such as " + family +
             "), and the families of one course unit form a subsystem (" + subsystems + "). " + std::to_string(members) +
             " members in " + std::to_string(col.families.size()) + " families: " + me + " --list.");
+    std::cout << "\n";
+    wrapped(
+        "Data files: a member run here reads and writes its data files (such as t3o.txt) in the current "
+        "directory; --about names them with their layout. --check, --grade and --compare run each program in "
+        "a temporary directory of its own, holding only the data files its family declares (or a sample's), "
+        "so nothing here changes.");
+    std::cout << "\n";
+    wrapped("What a checked program can do: " + process::protections() +
+            ". It cannot change your files or reach the network when the sandbox is there (it needs user "
+            "namespaces, which Debian and most Linux systems allow to every user); without it, only the limits "
+            "hold.");
     std::cout << R"(
-Data files: a member run here reads and writes its data files (such as t3o.txt) in the
-current directory; --about names them with their layout. --check and --compare run
-each program in a temporary directory of its own, holding only the data files its
-family declares (or a sample's), so nothing here changes; a program still running after
-the time limit (10 s unless its family sets more) is stopped and reported as such.
-
 Ending a program: it ends by itself once its dialogue is done. A menu program runs
 until you choose its option for leaving; the end of input (Ctrl-D at the start of a
 line) ends it too, and Ctrl-C stops any program.
 
 Exit status: the member's own when one runs; 2 for a mistake in the command; --check
-gives 0 when every sample is the same and 1 when one differs.
+gives 0 when every sample is the same and 1 when one differs; --grade and --merge give 0
+once every submission is graded, whatever the scores.
 )";
+    return 0;
+}
+
+int names_command(Collection& col, const std::vector<std::string>& args) {
+    std::vector<std::string> rest = args;
+    NameKind kind = NameKind::members;
+    if (!rest.empty() && (rest[0] == "--families" || rest[0] == "--subsystems")) {
+        kind = rest[0] == "--families" ? NameKind::families : NameKind::subsystems;
+        rest.erase(rest.begin());
+    }
+    if (!rest.empty() && rest[0].rfind("-", 0) == 0)
+        return usage(col, "--names takes --families or --subsystems, not " + rest[0]);
+    if (rest.size() > 1) return usage(col, "--names takes at most one family or subsystem");
+    return names(col, kind, rest.empty() ? std::nullopt : std::optional(rest[0]));
+}
+
+int version_command(Collection& col, const std::vector<std::string>& args) {
+    if (!args.empty()) return usage(col, "--version takes nothing");
+    std::cout << "coursework " << COURSEWORK_VERSION << "\n";
+    return 0;
+}
+
+// For the shell's completion: one line per command, its name, what its first argument
+// and the ones after are ("-" for nothing), then its options.
+int completion_command(Collection&, const std::vector<std::string>&) {
+    for (const Command& c : commands) {
+        const bool limits = std::string(c.name) == "--check" || std::string(c.name) == "--grade";
+        std::cout << c.name << " " << (*c.first ? c.first : "-") << " " << (*c.rest ? c.rest : "-")
+                  << (*c.options ? " " : "") << c.options << (limits ? std::string(" ") + limit_names : "") << "\n";
+    }
     return 0;
 }
 
@@ -124,64 +269,15 @@ int run_member_here(Collection& col, const std::string& name, bool transcript) {
 
 int dispatch(Collection& col, std::vector<std::string> args) {
     if (args.empty()) return usage(col, "which program? Give a member's name");
-    const std::string command = args[0];
-    std::vector<std::string> rest(args.begin() + 1, args.end());
-    auto optional_arg = [&](std::size_t i) { return i < rest.size() ? std::optional(rest[i]) : std::nullopt; };
-
-    if (command == "-h" || command == "--help") return help(col);
-    if (command == "--list") {
-        if (rest.size() > 1) return usage(col, "--list takes at most one name");
-        return list(col, optional_arg(0));
-    }
-    if (command == "--names") {
-        NameKind kind = NameKind::members;
-        if (!rest.empty() && (rest[0] == "--families" || rest[0] == "--subsystems")) {
-            kind = rest[0] == "--families" ? NameKind::families : NameKind::subsystems;
-            rest.erase(rest.begin());
-        }
-        if (!rest.empty() && rest[0].rfind("-", 0) == 0)
-            return usage(col, "--names takes --families or --subsystems, not " + rest[0]);
-        if (rest.size() > 1) return usage(col, "--names takes at most one family or subsystem");
-        return names(col, kind, optional_arg(0));
-    }
-    if (command == "--about") {
-        if (rest.empty() || rest.size() > 2) return usage(col, "--about takes a name (and a sample's name)");
-        return about(col, rest[0], optional_arg(1));
-    }
-    if (command == "--compare") {
-        if (rest.empty() || rest.size() > 2) return usage(col, "--compare takes a family (and a sample's name)");
-        return compare(col, rest[0], optional_arg(1));
-    }
-    if (command == "--check") {
-        // --check MEMBER [--numbers] -- PROGRAM [ARGS...]; --numbers may also come first,
-        // and "--" may be left out.
-        CheckOptions options;
-        std::vector<std::string> before;
-        std::size_t i = 0;
-        while (i < rest.size() && rest[i] != "--") {
-            std::string mistake;
-            if (take_limit_option(rest, i, options.limits, mistake)) {
-                if (!mistake.empty()) return usage(col, mistake);
-                continue;
-            }
-            if (rest[i] == "--numbers") options.numbers_only = true;
-            else if (rest[i].rfind("--", 0) == 0) return usage(col, "--check has no option " + rest[i]);
-            else before.push_back(rest[i]);
-            ++i;
-        }
-        std::vector<std::string> program(rest.begin() + static_cast<long>(std::min(i + 1, rest.size())), rest.end());
-        if (i == rest.size() && before.size() >= 2) program.assign(before.begin() + 1, before.end());
-        else if (before.size() != 1) return usage(col, "--check takes one member, then -- and your program");
-        if (program.empty()) return usage(col, "--check needs a program to check: -- PROGRAM [ARGS...]");
-        return check(col, before[0], options, program);
-    }
-    if (command == "--transcript") {
-        if (rest.size() != 1) return usage(col, "--transcript takes one member");
-        return run_member_here(col, rest[0], true);
-    }
+    const std::string command = args[0] == "-h" ? "--help" : args[0];
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "--completion") return completion_command(col, rest);
+    if (const Command* c = command_named(command)) return c->run(col, rest);
     if (command.rfind("-", 0) == 0) {
-        const std::vector<std::string> near =
-            nearest({"--transcript", "--list", "--names", "--about", "--check", "--compare", "--help"}, command);
+        std::vector<std::string> known;
+        for (const Command& c : commands) known.push_back(c.name);
+        for (const char* option : {"--numbers", "--report", "--fresh", "--shard"}) known.push_back(option);
+        const std::vector<std::string> near = nearest(known, command);
         return usage(col, "no option " + command + (near.empty() ? "" : "; did you mean " + either(near) + "?"));
     }
     if (!rest.empty()) return usage(col, "a member takes no arguments: the program asks for what it needs");

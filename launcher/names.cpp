@@ -66,8 +66,15 @@ Named explain(const Collection& col, const Named& found, const std::string& name
                   << "\n";
     } else {
         std::cerr << me << ": no " << wanted << " named '" << name << "'";
-        const std::vector<std::string> near = near_names(col, name);
-        if (!near.empty()) std::cerr << "; did you mean " << either(near) << "?";
+        // The start of a family's name ("klargest"): those families; else the names near it.
+        std::vector<std::string> starting;
+        for (const catalogue::Family& f : col.families)
+            if (name.size() >= 3 && f.name.rfind(name, 0) == 0) starting.push_back(f.name);
+        const std::vector<std::string> near = starting.empty() ? near_names(col, name) : starting;
+        if (!starting.empty())
+            std::cerr << "; did you mean the famil" << (starting.size() == 1 ? "y " : "ies ") << either(starting)
+                      << "? (" << col.command << " --list " << starting[0] << " shows its members)";
+        else if (!near.empty()) std::cerr << "; did you mean " << either(near) << "?";
         std::cerr << " (" << col.command << " --list shows them all)\n";
     }
     return {};
@@ -128,19 +135,14 @@ Named find(Collection& col, const std::string& name) {
 
 Named expect_member(Collection& col, const std::string& name) {
     const Named found = find(col, name);
+    // A family whose member has the family's own name (recfile, transdet): the member.
+    if (found.kind == Named::is_family && found.family->has(name)) return {Named::is_member, found.family, name};
     return found.kind == Named::is_member ? found : explain(col, found, name, "member");
 }
 
 Named expect_family(Collection& col, const std::string& name) {
     const Named found = find(col, name);
     return found.kind == Named::is_family ? found : explain(col, found, name, "family");
-}
-
-Named expect_member_or_family(Collection& col, const std::string& name) {
-    const Named found = find(col, name);
-    return found.kind == Named::is_member || found.kind == Named::is_family
-               ? found
-               : explain(col, found, name, "member or family");
 }
 
 Named expect_any(Collection& col, const std::string& name) {

@@ -27,12 +27,11 @@ std::vector<std::string> nearest(const std::vector<std::string>& candidates, con
 // looks once more.
 Named find(Collection& col, const std::string& name);
 
-// The name as a member, a family, or either; after a message on standard error saying
-// what the name is instead (a family's members, a subsystem's families) or which names
-// are near, `none`.
+// The name as a member (a member named like its family included) or a family; after a
+// message on standard error saying what the name is instead (a family's members, a
+// subsystem's families) or which names are near, `none`.
 Named expect_member(Collection& col, const std::string& name);
 Named expect_family(Collection& col, const std::string& name);
-Named expect_member_or_family(Collection& col, const std::string& name);
 // Any name: member, family or subsystem.
 Named expect_any(Collection& col, const std::string& name);
 

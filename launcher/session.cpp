@@ -11,12 +11,39 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
+namespace {
+
+// Whether a program is built with AddressSanitizer, which reserves terabytes of address
+// space at its start: a limit on the address space would stop it before it begins, so
+// such a program runs without one. Known once per program and modification.
+bool uses_address_sanitizer(const std::string& program) {
+    static std::mutex known_mutex;
+    static std::map<std::string, bool> known;
+    struct stat st;
+    if (stat(program.c_str(), &st) != 0) return false;
+    const std::string key =
+        program + "@" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    {
+        const std::lock_guard lock(known_mutex);
+        if (const auto at = known.find(key); at != known.end()) return at->second;
+    }
+    const std::string bytes = process::read_file(program);
+    const bool found = bytes.find("__asan_init") != std::string::npos;
+    const std::lock_guard lock(known_mutex);
+    known[key] = found;
+    return found;
+}
+
+}  // namespace
+
 process::Result run_session(const std::string& program, const std::vector<std::string>& args, const Setup& setup,
-                            Mode mode, bool member) {
+                            Mode mode) {
     process::Run run;
     run.program = program;
     run.args = args;
@@ -29,12 +56,7 @@ process::Result run_session(const std::string& program, const std::vector<std::s
     run.contain = true;
     run.limit = l.wall;
     run.cpu_limit = l.limit;
-#ifndef COURSEWORK_MEMBERS_SANITIZED
-    run.memory_limit = l.memory;
-#else
-    if (!member) run.memory_limit = l.memory;
-#endif
-    (void)member;
+    if (!uses_address_sanitizer(program)) run.memory_limit = l.memory;
     run.output_limit = l.output;
     run.process_limit = l.processes;
     run.file_size_limit = l.file_size;
@@ -322,8 +344,9 @@ void print_files(std::ostream& out, const Setup& setup, const std::vector<catalo
     }
 }
 
-void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job) {
-    const std::size_t workers = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t wanted) {
+    const std::size_t workers =
+        std::min<std::size_t>(count, wanted ? wanted : std::max(1u, std::thread::hardware_concurrency()));
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> threads;
     for (std::size_t w = 0; w < workers; ++w)
@@ -336,7 +359,7 @@ void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job)
 process::Files declared_files_here(const catalogue::Family& family) {
     process::Files here;
     for (const catalogue::DataFile& f : family.files)
-        if (std::filesystem::is_regular_file(f.name)) here[f.name] = process::read_file(f.name);
+        if (!f.fixed() && std::filesystem::is_regular_file(f.name)) here[f.name] = process::read_file(f.name);
     return here;
 }
 

@@ -55,10 +55,10 @@ enum class Mode {
 };
 
 // Runs a program contained: in a sandbox where the system allows one, within the
-// setup's limits, everything it starts ended with it. A member of a build with
-// sanitizers keeps no memory limit (the sanitizers reserve terabytes of addresses).
+// setup's limits, everything it starts ended with it. A program built with
+// AddressSanitizer keeps no memory limit (it reserves terabytes of addresses).
 process::Result run_session(const std::string& program, const std::vector<std::string>& args, const Setup& setup,
-                            Mode mode, bool member);
+                            Mode mode);
 
 // A member's session on a sample, or on the given input.
 Setup setup_for(const catalogue::Family& family, const std::string& member, const catalogue::Sample& sample,
@@ -99,8 +99,8 @@ std::string ending(const process::Result& r, const Setup& setup);
 // The limits, for people: "10 s of processor time, 11 s in all, 512 MiB of memory, ...".
 std::string describe(const Limits& limits);
 
-// Runs job(0) ... job(count - 1), as many at a time as the machine has cores.
-void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job);
+// Runs job(0) ... job(count - 1), `workers` at a time (0: as many as the machine has cores).
+void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t workers = 0);
 
 // The data files a family declares that are in the current directory, with their contents.
 process::Files declared_files_here(const catalogue::Family& family);

@@ -30,10 +30,19 @@ int findMax(const std::vector<Student>& students, int n) {
     return best;
 }
 
-// The count stands alone on the first line, which must fit the 10-character buffer.
+// The first line as fgets reads it into a 10-byte buffer: up to 9 characters, the
+// newline included when it comes first; what is left of a longer line stays in the
+// file for the records' reads. The count is read from those characters.
 int read_count(rt::File& file) {
     char line[10];
-    if (!file.get_line(line)) rt::fail("%s: expected a whole number, found the end of the file", data_file);
+    std::size_t len = 0;
+    char c = 0;
+    while (len < sizeof line - 1 && file.scan("%c", &c) == 1) {
+        line[len++] = c;
+        if (c == '\n') break;
+    }
+    line[len] = '\0';
+    if (len == 0) rt::fail("%s: expected a whole number, found the end of the file", data_file);
     int n = 0;
     if (rt::sscan(data_file, line, "%d", &n) != 1) rt::fail("%s: expected a whole number", data_file);
     return n;

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogue.hpp"
@@ -125,6 +126,40 @@ std::vector<Case> own_ways() {
 }
 const dialogue::Tests own_ways_tests{"OwnWays", own_ways};
 
+// The downward search written out again, for the pairs whose larger number is positive:
+// from the larger number down to the first that divides both.
+int searched_down(int a, int b) {
+    int d = a > b ? a : b;
+    while (a % d != 0 || b % d != 0) d = d - 1;
+    return d;
+}
+
+// gcd09 with one number negative: the positive one bounds the search, and the sign of
+// the other does not change which candidates divide it.
+std::vector<Case> downward_with_a_negative() {
+    struct Mixed {
+        std::string situation;
+        int a;
+        int b;
+    };
+    const std::vector<Mixed> mixed = {
+        {"negative_first", -12, 18},
+        {"negative_second", 18, -12},
+        {"negative_below_smaller", -4, 6},
+        {"negative_larger_size", -100, 75},
+        {"negative_multiple", 5, -35},
+        {"coprime", -7, 5},
+        {"smallest_int", -2147483647 - 1, 1024},
+        {"minus_one_and_one", -1, 1},
+    };
+    std::vector<Case> cases;
+    for (const Mixed& m : mixed)
+        cases.push_back(gives("gcd09", m.situation, std::to_string(m.a) + " " + std::to_string(m.b) + "\n",
+                              std::to_string(searched_down(m.a, m.b))));
+    return cases;
+}
+const dialogue::Tests downward_with_a_negative_tests{"DownwardWithANegative", downward_with_a_negative};
+
 // Input the dialogue cannot take: one line on stderr, status 1, output stops there.
 std::vector<Case> refused() {
     std::vector<Case> cases;
@@ -138,9 +173,16 @@ std::vector<Case> refused() {
         cases.push_back(refuses(m, "zero", "5 0\n", "the smaller number must be"));
         cases.push_back(refuses(m, "negative", "-4 6\n", "the smaller number must be"));
     }
-    // The downward search needs numbers of at least 0.
-    cases.push_back(refuses("gcd09", "negative", "-4 6\n", "a must be"));
-    cases.push_back(refuses("gcd09", "negative_second", "6 -4\n", "b must be"));
+    // The downward search cannot start below 1, except for 0 and 0.
+    const std::vector<std::pair<std::string, std::string>> below_one = {
+        {"both_negative", "-4 -6\n"},
+        {"both_negative_larger_second", "-6 -4\n"},
+        {"zero_and_negative", "0 -5\n"},
+        {"negative_and_zero", "-5 0\n"},
+        {"smallest_int_and_minus_one", "-2147483648 -1\n"},
+    };
+    for (const auto& [situation, input] : below_one)
+        cases.push_back(refuses("gcd09", situation, input, "the larger number must be at least 1, unless both are 0"));
     cases.push_back(refuses("gcd08", "letters", "12 x\n", "expected a whole number"));
     cases.push_back(refuses("gcd03", "end_of_input", "12", "expected a whole number, found the end of input"));
     cases.push_back(refuses("gcd02", "too_big_for_int", "2147483648 4\n",

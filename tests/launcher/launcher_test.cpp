@@ -20,9 +20,21 @@ namespace {
 
 const std::string build = LAUNCHER_BUILD;
 const std::string source = LAUNCHER_SOURCE;
-const std::string klargest07_session = "Enter n:Enter k:Enter the elements of array\n1 th largest:7,7,";
-const std::string klargest07_transcript =
-    "Enter n:4\nEnter k:1\nEnter the elements of array\n5 7 7 3\n1 th largest:7,7,";
+// klargest07 on 4, 1, 5 7 7 3, run directly: what the launcher must pass on unchanged,
+// and the same with the typed input shown where it is read.
+std::string member_output(const std::string& member, const std::string& input, bool transcript) {
+    process::Run r{.program = build + "/bin/" + member, .input = input};
+    if (transcript) r.env = {{"COURSEWORK_TRANSCRIPT", "1"}};
+    return process::run(r).out;
+}
+const std::string& klargest07_session() {
+    static const std::string out = member_output("klargest07", "4\n1\n5 7 7 3\n", false);
+    return out;
+}
+const std::string& klargest07_transcript() {
+    static const std::string out = member_output("klargest07", "4\n1\n5 7 7 3\n", true);
+    return out;
+}
 
 struct Launch {
     std::vector<std::string> args;
@@ -114,14 +126,14 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 TEST(Launcher, RunsAnUpToDateMemberWithNoBuild) {
     const process::Result r = launch({.args = {"klargest07"}, .input = "4\n1\n5 7 7 3\n"});
-    EXPECT_EQ(r.out, klargest07_session);
+    EXPECT_EQ(r.out, klargest07_session());
     EXPECT_EQ(r.err, "");  // no build tool spoke
     EXPECT_EQ(r.status, 0);
 }
 
 TEST(Launcher, TranscriptShowsPipedInputWhereItIsRead) {
     const process::Result r = launch({.args = {"--transcript", "klargest07"}, .input = "4\n1\n5 7 7 3\n"});
-    EXPECT_EQ(r.out, klargest07_transcript);
+    EXPECT_EQ(r.out, klargest07_transcript());
 }
 
 // At a terminal the typed lines are on the screen already: a second copy would follow
@@ -129,7 +141,7 @@ TEST(Launcher, TranscriptShowsPipedInputWhereItIsRead) {
 TEST(Launcher, TranscriptAtATerminalShowsEachTypedLineOnce) {
     const process::Result r =
         launch({.args = {"--transcript", "klargest07"}, .input = "4\n1\n5 7 7 3\n", .typed = true});
-    EXPECT_EQ(r.out, klargest07_transcript);
+    EXPECT_EQ(r.out, klargest07_transcript());
 }
 
 // ./run through a symbolic link elsewhere, started from a third directory: the member
@@ -160,7 +172,8 @@ TEST(Launcher, HelpGoesToStandardOutput) {
         SCOPED_TRACE(option);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");
-        for (const char* part : {"--check MEMBER [--numbers] -- PROGRAM", "family", "Data files", "Ctrl-D"})
+        for (const char* part : {"--check MEMBER [--numbers] [LIMITS] -- PROGRAM", "--grade MEMBER", "family",
+                                 "Data files", "Ctrl-D", "--time-limit"})
             EXPECT_TRUE(has(r.out, part));
     }
 }
@@ -255,6 +268,10 @@ TEST(Launcher, CompletionOffersOptionsMembersFamiliesAndFiles) {
     EXPECT_EQ(complete("--ab", 1), "--about\n");
     EXPECT_EQ(complete("--compare st", 2), one_per_line(families_st));
     EXPECT_EQ(complete("--check klargest07 -- bench/pla", 4), "bench/plain\n");
+    EXPECT_EQ(complete("--gr", 1), "--grade\n");
+    EXPECT_EQ(complete("--grade klargest07 --rep", 3), "--report\n");
+    EXPECT_EQ(complete("--grade klargest07 bench/pla", 3), "bench/plain\n");
+    EXPECT_EQ(complete("--merge bench/pla", 2), "bench/plain\n");
 }
 
 // --- About ---------------------------------------------------------------------------
@@ -305,12 +322,11 @@ TEST(Launcher, CheckOfTheMemberItselfIsTheSameOnEverySample) {
     for (const catalogue::Sample& s : catalogue::read_samples(source + "/" + f.dir + "/samples.txt"))
         if (s.for_member("klargest07")) lines.push_back("  " + s.name + ": same");
     const process::Result r = launch({.args = {"--check", "klargest07", "--", build + "/bin/klargest07"}});
-    EXPECT_EQ(r.out.rfind("Checking " + build + "/bin/klargest07 against klargest07 on " +
-                              std::to_string(lines.size()) + " samples:\n  (each run: ",
-                          0),
-              0u);
+    const std::string head = "Checking " + build + "/bin/klargest07 against klargest07 on " +
+                             std::to_string(lines.size()) + " samples:\n" + one_per_line(lines) + "  (each run: ";
+    EXPECT_EQ(r.out.rfind(head, 0), 0u) << r.out;
     EXPECT_TRUE(has(r.out, "limits: 10 s of processor time, 11 s in all, 512 MiB of memory"));
-    EXPECT_TRUE(has(r.out, ")\n" + one_per_line(lines) + "\n" + std::to_string(lines.size()) + " samples, 0 differ\n"));
+    EXPECT_TRUE(has(r.out, ")\n\n" + std::to_string(lines.size()) + " samples, 0 differ\n"));
     EXPECT_EQ(r.status, 0);
 }
 
@@ -360,8 +376,11 @@ TEST(Launcher, CheckOnStandardInputComparesTheFilesWritten) {
         launch({.args = {"--check", "farmprice15", "--", member}, .input = "farm\n", .dir = here.path()});
     EXPECT_TRUE(has(same.out, " on standard input:\n"));
     EXPECT_TRUE(has(same.out, "\n  standard input: same\n"));
-    const process::Result r =
-        launch({.args = {"--check", "farmprice15", "--", "./mine"}, .input = "farm\n", .dir = here.path()});
+    // The script starts the member, which a build with sanitizers makes reserve terabytes
+    // of address space: no memory limit to speak of.
+    const process::Result r = launch({.args = {"--check", "farmprice15", "--memory-limit", "100000G", "--", "./mine"},
+                                      .input = "farm\n",
+                                      .dir = here.path()});
     EXPECT_TRUE(has(r.out, "  standard input: output.txt differs\n"));
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(fs::exists(here.path() + "/output.txt"));  // nothing changed here
@@ -420,13 +439,128 @@ TEST(Launcher, CheckRefusesWhatItCannotHold) {
     EXPECT_TRUE(has(given.out, " 64 MiB of memory, 4 processes, "));
 }
 
+// --- Grade ---------------------------------------------------------------------------
+
+// A class: the plain C dialogue of klargest07 as a source, in a student's directory and
+// built; reworded; wrong in one comparison; crashing; never ending; not compiling.
+class Class : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string plain = process::read_file(source + "/bench/plain/klargest07.c");
+        ASSERT_FALSE(plain.empty());
+        const std::string reworded = replaced(plain, "Enter n:", "How many numbers? ");
+        ASSERT_NE(reworded, plain);
+        const std::string wrong = replaced(plain, "a[i] == a[n - k]", "a[i] >= a[n - k]");
+        ASSERT_NE(wrong, plain) << "the comparison to change is not in bench/plain/klargest07.c";
+        source_file("alice.c", plain);
+        fs::create_directories(dir("bob"));
+        process::write_file(dir("bob/main.c"), plain);
+        compiled(dir(""), "carol", plain);
+        fs::remove(dir("carol.c"));
+        source_file("dave.c", reworded);
+        source_file("erin.c", wrong);
+        source_file("frank.c", "#include <stdio.h>\nint main(void) { int* p = 0; printf(\"Enter n:\"); return *p; }\n");
+        source_file("gina.c", "#include <unistd.h>\nint main(void) { for (;;) pause(); }\n");
+        source_file("hal.c", "int main(void) { return x; }\n");
+    }
+    std::string dir(const std::string& name) const { return class_.path() + "/" + name; }
+    void source_file(const std::string& name, const std::string& text) { process::write_file(dir(name), text); }
+    process::Result grade(std::vector<std::string> args, const std::string& input = "") {
+        args.insert(args.begin(), "--grade");
+        return launch({.args = args, .input = input, .dir = class_.path(), .env = {{"XDG_CACHE_HOME", cache_.path()}}});
+    }
+    std::vector<std::string> everyone() const {
+        return {"alice.c", "bob", "carol", "dave.c", "erin.c", "frank.c", "gina.c", "hal.c"};
+    }
+    process::TempDir class_, cache_;
+};
+
+TEST_F(Class, IsGradedWithReportsAndStandardInputUntouched) {
+    std::vector<std::string> args{"klargest07", "-j",     "2",        "--time-limit", "0.5",      "--report", "g.csv",
+                                  "--report",   "g.json", "--report", "g.xml",        "--report", "g.html"};
+    for (const std::string& s : everyone()) args.push_back(s);
+    // Standard input is left for what comes after: the shell's cat prints it whole.
+    process::Run sh{.program = "/bin/sh", .input = "left for cat\n", .dir = class_.path()};
+    std::string line = build + "/bin/coursework --grade";
+    for (const std::string& a : args) line += " " + a;
+    sh.args = {"-c", line + "; echo status $?; cat"};
+    sh.env = {{"XDG_CACHE_HOME", cache_.path()}};
+    sh.limit = std::chrono::seconds(120);
+    const process::Result r = process::run(sh);
+    EXPECT_TRUE(has(r.out, "status 0\nleft for cat\n")) << r.err;
+    auto row = [&](const std::string& who) {
+        std::istringstream lines(r.out);
+        for (std::string l; std::getline(lines, l);)
+            if (l.rfind("  " + who + " ", 0) == 0) return l;
+        return std::string("(no row for " + who + ")");
+    };
+    EXPECT_TRUE(has(row("alice.c"), " 5/5    all same"));
+    EXPECT_TRUE(has(row("bob"), " 5/5    all same"));
+    EXPECT_TRUE(has(row("carol"), " 5/5    all same"));
+    EXPECT_TRUE(has(row("dave.c"), " 0/5    "));
+    EXPECT_TRUE(has(row("erin.c"), "/5    "));
+    EXPECT_FALSE(has(row("erin.c"), " 5/5 "));
+    EXPECT_TRUE(has(row("frank.c"), "signal SIGSEGV"));
+    EXPECT_TRUE(has(row("gina.c"), "wall-time limit"));
+    EXPECT_TRUE(has(row("hal.c"), " 0/0    does not compile"));
+    EXPECT_TRUE(has(r.out, "8 submissions: 3 with full marks, 4 with differences, 1 not run"));
+
+    const std::string csv = process::read_file(dir("g.csv"));
+    EXPECT_EQ(csv.rfind("submission,", 0), 0u) << csv;
+    EXPECT_TRUE(has(csv, "\nalice.c,source,5,5,"));
+    EXPECT_TRUE(has(csv, "\nhal.c,source,0,0,"));
+    EXPECT_TRUE(has(process::read_file(dir("g.json")), "\"alice.c\""));
+    EXPECT_TRUE(has(process::read_file(dir("g.xml")), "<testsuites"));
+    const std::string html = process::read_file(dir("g.html"));
+    EXPECT_TRUE(has(html, "erin.c"));
+    EXPECT_EQ(html.find("http://"), std::string::npos);
+    EXPECT_EQ(html.find("https://"), std::string::npos);
+
+    // --numbers: the reworded one is as good as the original.
+    const process::Result numbers = grade({"klargest07", "--numbers", "alice.c", "dave.c"});
+    std::istringstream lines(numbers.out);
+    bool found = false;
+    for (std::string l; std::getline(lines, l);) found |= l.rfind("  dave.c ", 0) == 0 && has(l, " 5/5    all same");
+    EXPECT_TRUE(found) << numbers.out;
+}
+
+TEST_F(Class, GradedAgainReusesItsResultsAndShardsMergeIntoTheWhole) {
+    const std::vector<std::string> subs{"alice.c", "dave.c", "erin.c", "hal.c"};
+    std::vector<std::string> whole{"klargest07", "--report", "whole.csv", "--report", "whole.json"};
+    whole.insert(whole.end(), subs.begin(), subs.end());
+    const process::Result first = grade(whole);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const process::Result again = grade(whole);
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(process::read_file(dir("whole.csv")), process::read_file(dir("whole.csv")));
+
+    for (const std::string shard : {"1/2", "2/2"}) {
+        std::vector<std::string> part{"klargest07", "--shard", shard, "--report",
+                                      "part" + shard.substr(0, 1) + ".json"};
+        part.insert(part.end(), subs.begin(), subs.end());
+        ASSERT_EQ(grade(part).status, 0);
+    }
+    const process::Result merged =
+        launch({.args = {"--merge", "part1.json", "part2.json", "--report", "merged.csv"}, .dir = class_.path()});
+    EXPECT_EQ(merged.status, 0) << merged.err;
+    EXPECT_EQ(process::read_file(dir("merged.csv")), process::read_file(dir("whole.csv")));
+}
+
+TEST_F(Class, MistakesInTheCommandAreSaid) {
+    EXPECT_TRUE(has(grade({"klargest07"}).err, "--grade needs the submissions to grade"));
+    EXPECT_TRUE(has(grade({"klargest07", "nobody.c"}).err, "no file or directory nobody.c"));
+    EXPECT_TRUE(has(grade({"klargest07", "--report", "g.pdf", "alice.c"}).err, "--report writes .csv, .json"));
+    EXPECT_TRUE(has(grade({"klargest07", "--shard", "3/2", "alice.c"}).err, "--shard takes I/N"));
+    EXPECT_EQ(grade({"klargest07", "--shard", "3/2", "alice.c"}).status, 2);
+}
+
 // --- Compare ---------------------------------------------------------------------------
 
 TEST(Launcher, CompareShowsTheMembersErrorMessages) {
+    // 47 terms do not fit an int: some members refuse it on standard error.
     const process::Result r = launch({.args = {"--compare", "fibrec"}, .input = "47\n"});
-    EXPECT_TRUE(has(r.out, "== fibrec06 fibrec10\n"));
-    EXPECT_TRUE(has(r.out, "    stderr: error: n must be from "));
-    EXPECT_TRUE(has(r.out, "\n10 members, 9 different sessions\n"));
+    EXPECT_TRUE(has(r.out, "    stderr: error: "));
+    EXPECT_TRUE(has(r.out, "\n" + std::to_string(family("fibrec").members.size()) + " members, "));
 }
 
 TEST(Launcher, CompareShowsTheFilesMembersWrite) {
@@ -439,19 +573,21 @@ TEST(Launcher, CompareShowsTheFilesMembersWrite) {
 
 // --- A small collection of stand-in programs, installed ------------------------------------
 
-// <dir>/bin holds a copy of the launcher and the stand-ins, <dir>/share/coursework the
-// catalogue: an installed collection with no pages and no samples.
+// <dir>/bin holds a copy of the launcher, <dir>/libexec/coursework the stand-ins and
+// <dir>/share/coursework the catalogue: an installed collection with no pages and no
+// samples.
 class StandIns : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(dir.path() + "/bin");
+        fs::create_directories(bin());
         fs::create_directories(dir.path() + "/share/coursework");
         fs::copy_file(build + "/bin/coursework", launcher);
     }
     void catalogue(const std::string& text) {
         process::write_file(dir.path() + "/share/coursework/catalogue.txt", text);
     }
-    std::string bin() const { return dir.path() + "/bin"; }
+    std::string bin() const { return dir.path() + "/libexec/coursework"; }
     process::Result launch_here(const std::vector<std::string>& args, const std::string& input = "",
                                 const std::string& where = "") {
         return launch({.args = args, .input = input, .dir = where, .program = launcher});

@@ -58,7 +58,8 @@ dialogue::Files garbage_files(bool text) {
         text ? "3\nfarm apple 12.5\nnot a record\n" + std::string(5000, 'w') + " 7\n" : random_bytes(3000, 3);
     dialogue::Files files;
     for (const catalogue::Family& family : families())
-        for (const catalogue::DataFile& f : family.files) files[f.name] = garbage;
+        for (const catalogue::DataFile& f : family.files)
+            if (!f.fixed()) files[f.name] = garbage;
     return files;
 }
 
