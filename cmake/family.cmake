@@ -36,7 +36,7 @@ function(add_family)
   endforeach()
   # Installed, the members are the launcher's helpers: bin/ holds coursework alone.
   install(TARGETS ${FAMILY_MEMBERS} RUNTIME DESTINATION libexec/coursework)
-  install(FILES README.md samples.txt DESTINATION share/coursework/${dir} OPTIONAL)
+  install(FILES README.md samples.txt inputs.txt DESTINATION share/coursework/${dir} OPTIONAL)
 
   # The catalogue entry: a family line, then one line per fact.
   list(JOIN FAMILY_MEMBERS " " names)

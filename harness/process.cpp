@@ -262,7 +262,23 @@ int make_mounts(Plan& p) {
     // /tmp that the new one covers.
     if (chdir(p.dir) != 0) return 5;
     p.exe = open(p.program, O_PATH | (p.script ? 0 : O_CLOEXEC));
-    if (mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "size=16m,nr_inodes=1024,mode=1777") != 0) return 6;
+    // A /tmp of its own: what it writes there stays in the sandbox. Where the system
+    // allows, it still sees what /tmp held (an overlay whose upper layer is its own), so
+    // that programs and files given by a path in /tmp are found.
+    const int host_tmp = open("/tmp", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "size=64m,nr_inodes=4096,mode=1777") != 0) return 6;
+    if (host_tmp >= 0 && mkdir("/tmp/.upper", 01777) == 0 && mkdir("/tmp/.work", 0700) == 0) {
+        chmod("/tmp/.upper", 01777);
+        char options[160] = "lowerdir=/proc/self/fd/";
+        std::size_t at = std::strlen(options);
+        char digits[16];
+        int n = 0;
+        for (int v = host_tmp; v > 0 || n == 0; v /= 10) digits[n++] = static_cast<char>('0' + v % 10);
+        while (n > 0) options[at++] = digits[--n];
+        std::strcpy(options + at, ",upperdir=/tmp/.upper,workdir=/tmp/.work");
+        mount("overlay", "/tmp", "overlay", MS_NOSUID | MS_NODEV, options);
+    }
+    if (host_tmp >= 0) close(host_tmp);
     return 0;
 }
 
@@ -900,11 +916,10 @@ bool sandboxed() {
 
 std::string protections() {
     if (sandboxed())
-        return "a sandbox of its own: the rest of the file system read-only, a private /tmp, no network, "
-               "its own process ids; every process it starts ends with it";
-    return "no sandbox on this system (user namespaces are not allowed): it can read and write your files "
-           "and use the network; every process it starts ends with it, and its time, memory, output and "
-           "file sizes are limited";
+        return "in a sandbox of its own (the file system read-only but for its directory, a private /tmp, no "
+               "network, its own process ids), everything it starts ended with it";
+    return "without a sandbox (this system allows no user namespaces: it can write your files and use the "
+           "network), everything it starts ended with it";
 }
 
 Result run(const Run& what) {

@@ -26,6 +26,7 @@ struct Row {
     bool left_behind = false;
     const char* out = "";  // what the output starts with
     const char* input = "";
+    int wall = 30;  // seconds: far more than a limit of processor time needs, however busy the machine
 };
 
 const Row rows[] = {
@@ -34,7 +35,7 @@ const Row rows[] = {
     {.behaviour = "print_forever", .stop = Stop::output, .status = -1, .out = "Enter n:Enter n:"},
     {.behaviour = "read_forever", .stop = Stop::cpu_time, .status = -1, .input = "4\n1\n"},
     {.behaviour = "allocate_forever", .stop = Stop::memory, .signal = SIGABRT, .status = -1},
-    {.behaviour = "sleep", .stop = Stop::wall_time, .status = -1},
+    {.behaviour = "sleep", .stop = Stop::wall_time, .status = -1, .wall = 2},
     {.behaviour = "fork_children", .left_behind = true, .out = "forked\n"},
     {.behaviour = "fork_without_end", .left_behind = true, .out = "stopped\n"},
     {.behaviour = "daemon", .left_behind = true, .out = "detached\n"},
@@ -94,7 +95,7 @@ TEST_P(Hostile, IsStoppedNamedAndCleanedUp) {
     if (std::string(row.behaviour) == "write_outside") run.args.push_back(outside());
     if (std::string(row.behaviour) == "connect") run.args.push_back(std::to_string(port_));
     run.contain = true;
-    run.limit = std::chrono::seconds(4);
+    run.limit = std::chrono::seconds(row.wall);
     run.cpu_limit = std::chrono::seconds(1);
     run.memory_limit = 128 << 20;
     run.output_limit = 64 << 10;

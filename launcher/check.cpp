@@ -9,11 +9,13 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "build.hpp"
 #include "commands.hpp"
 #include "judge.hpp"
 #include "names.hpp"
+#include "random.hpp"
 #include "session.hpp"
 
 namespace fs = std::filesystem;
@@ -107,11 +109,26 @@ int check(Collection& col, const std::string& member_name, const CheckOptions& o
                   << " -- " << shown << " < input.txt\n";
         return 2;
     }
+    // Random dialogues after the samples, each a trial of its own.
+    std::optional<RandomDialogues> random;
+    if (options.random > 0) {
+        std::string mistake;
+        random = draw_dialogues(col, family, member, options.random, options.seed.value_or(fresh_seed()), mistake);
+        if (!random) {
+            std::cerr << col.name << ": " << mistake << "\n";
+            return 2;
+        }
+    }
+    const std::size_t sample_count = trials.size();
+    if (random)
+        for (const catalogue::Sample& d : random->samples)
+            trials.push_back({d.name, d.description, setup_for(family, member, d, options.limits), {}, {}, {}});
     if (!bring_up_to_date(col, {member})) return 1;
     stop_cleanly_on_signals();
 
     std::cout << "Checking " << shown << " against " << member << " on "
-              << (input ? "standard input" : count(trials.size(), "sample"))
+              << (input ? "standard input" : count(sample_count, "sample"))
+              << (random ? " and " + count(options.random, "random dialogue") : "")
               << (numbers_only ? ", numbers and exit status only" : "") << ":" << std::endl;
     in_parallel(trials.size(), [&](std::size_t i) {
         Trial& t = trials[i];
@@ -122,30 +139,79 @@ int check(Collection& col, const std::string& member_name, const CheckOptions& o
 
     std::size_t differing = 0;
     const Trial* first = nullptr;
-    for (const Trial& t : trials) {
+    for (std::size_t i = 0; i < sample_count; ++i) {
+        const Trial& t = trials[i];
         std::cout << "  " << t.name << ": " << t.judgement.summary() << "\n";
         if (t.judgement.same()) continue;
         ++differing;
         if (!first) first = &t;
     }
-    std::cout << "  (each run: " << process::protections() << ";\n   limits: " << describe(trials[0].setup.limits)
-              << ")\n";
-    if (first) {
+    // The random dialogues: one line, and the first that differs shrunk to a small one.
+    std::optional<Trial> shrunk;
+    std::string pasted;
+    if (random) {
+        std::size_t random_differing = 0, first_random = 0;
+        for (std::size_t i = sample_count; i < trials.size(); ++i)
+            if (!trials[i].judgement.same() && random_differing++ == 0) first_random = i - sample_count;
+        std::cout << "  random: " << count(options.random, "dialogue") << " (seed " << random->seed << "), ";
+        if (!random_differing) {
+            std::cout << "same\n";
+        } else {
+            std::cout << random_differing << " differ" << (random_differing == 1 ? "s" : "") << ", the first "
+                      << "dialogue " << first_random + 1 << std::flush;
+            inputs::Choices drawn(random->seed_of(first_random));
+            inputs::make(*random->group, drawn);
+            // A dialogue is shrunk while it still differs; the member's runs are kept, for
+            // many candidates share an input.
+            auto trial_of = [&](const inputs::Dialogue& d) {
+                Trial t{"random", "", setup_for(family, member, sample_of(d, "", ""), options.limits), {}, {}, {}};
+                std::thread theirs([&] { t.member = run_session(col.program(member), {}, t.setup, Mode::plain); });
+                t.mine = run_session(*path, args, t.setup, Mode::plain);
+                theirs.join();
+                t.judgement = judge(t.mine, t.member, t.setup, member, numbers_only);
+                return t;
+            };
+            const std::vector<std::uint64_t> smallest = inputs::shrink(
+                *random->group, drawn.made(), [&](const inputs::Dialogue& d) { return !trial_of(d).judgement.same(); },
+                150);
+            inputs::Choices replay(smallest);
+            const inputs::Dialogue d = inputs::make(*random->group, replay);
+            shrunk = trial_of(d);
+            shrunk->name = "the shrunk random dialogue";
+            std::cout << "; shrunk: " << shrunk->judgement.summary() << "\n";
+            pasted = inputs::as_sample(d, "random_" + std::to_string(random->seed),
+                                       "shrunk from random dialogue " + std::to_string(first_random + 1) + " of seed " +
+                                           std::to_string(random->seed));
+            ++differing;
+        }
+    }
+    print_containment(std::cout, trials[0].setup.limits);
+    auto show = [&](const Trial& t) {
         // The sessions judged, as they were: the program's output with the differing
         // line marked, after the input it was given.
-        std::cout << "\nThe first difference, on " << first->name
-                  << (first->description.empty() ? "" : " (" + first->description + ")") << ":\n";
-        print_input(std::cout, first->setup.input);
-        print_files(std::cout, first->setup, family.files_of(member));
+        std::cout << "\nThe first difference, on " << t.name
+                  << (t.description.empty() ? "" : " (" + t.description + ")") << ":\n";
+        print_input(std::cout, t.setup.input);
+        print_files(std::cout, t.setup, family.files_of(member));
         std::cout << shown << ":\n";
-        print_session(std::cout, first->mine, first->setup,
-                      {.marked = first->judgement.mark_mine, .say_missing_newline = !numbers_only});
+        print_session(std::cout, t.mine, t.setup,
+                      {.marked = t.judgement.mark_mine, .say_missing_newline = !numbers_only});
         std::cout << "\n" << member << ":\n";
-        print_session(std::cout, first->member, first->setup,
-                      {.marked = first->judgement.mark_member, .say_missing_newline = !numbers_only});
+        print_session(std::cout, t.member, t.setup,
+                      {.marked = t.judgement.mark_member, .say_missing_newline = !numbers_only});
+    };
+    if (first) show(*first);
+    if (shrunk) {
+        if (first) std::cout << "\nAnd on random dialogues:";
+        show(*shrunk);
+        std::cout << "\nAs a sample, for " << family.dir << "/samples.txt (the seed " << random->seed
+                  << " replays these dialogues: --random " << options.random << " --seed " << random->seed << "):\n"
+                  << pasted;
     }
     std::cout << "\n"
-              << count(trials.size(), "sample") << ", " << differing << (differing == 1 ? " differs" : " differ")
-              << "\n";
+              << count(sample_count, "sample") << ", " << (differing - (shrunk ? 1 : 0))
+              << (differing - (shrunk ? 1 : 0) == 1 ? " differs" : " differ");
+    if (random) std::cout << "; random dialogues " << (shrunk ? "differ" : "the same");
+    std::cout << "\n";
     return differing ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // The launcher's commands; each returns the launcher's exit status (2 for a usage mistake).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ int about(Collection& col, const std::string& name, const std::optional<std::str
 struct CheckOptions {
     bool numbers_only = false;
     LimitOptions limits;
+    std::size_t random = 0;             // random dialogues after the samples
+    std::optional<std::uint64_t> seed;  // theirs; none: a fresh one
 };
 int check(Collection& col, const std::string& member, const CheckOptions& options,
           const std::vector<std::string>& program);

@@ -19,6 +19,7 @@
 #include "commands.hpp"
 #include "judge.hpp"
 #include "names.hpp"
+#include "random.hpp"
 #include "report.hpp"
 #include "submissions.hpp"
 
@@ -132,6 +133,8 @@ report::Trial trial_of(const catalogue::Sample& sample, const Setup& setup, cons
 // ---- Options. ----
 
 struct GradeOptions {
+    std::size_t random = 0;  // random dialogues beside the samples, the same for everyone
+    std::optional<std::uint64_t> seed;
     bool numbers_only = false;
     LimitOptions limits;
     std::size_t jobs = 0;  // 0: one per processor
@@ -154,7 +157,7 @@ std::string parse(const std::vector<std::string>& args, std::size_t from, GradeO
     for (std::size_t i = from; i < args.size();) {
         const std::string& a = args[i];
         std::string mistake;
-        if (take_limit_option(args, i, o.limits, mistake)) {
+        if (take_limit_option(args, i, o.limits, mistake) || take_random_option(args, i, o.random, o.seed, mistake)) {
             if (!mistake.empty()) return mistake;
             continue;
         }
@@ -241,9 +244,12 @@ public:
         if (n < total_ && n >= 4) std::cerr << ", about " << static_cast<long>(std::ceil(left)) << " s left";
         std::cerr << std::flush;
     }
-    ~Progress() {
+    // Takes the line off the terminal.
+    void clear() {
         if (shown_) std::cerr << "\r\x1b[K" << std::flush;
+        shown_ = false;
     }
+    ~Progress() { clear(); }
 
 private:
     std::size_t total_;
@@ -329,6 +335,22 @@ int grade(Collection& col, const std::vector<std::string>& args) {
         std::cerr << col.name << ": the family " << family.name << " has no sample inputs to grade on\n";
         return 2;
     }
+    if (o.seed && !o.random) {
+        std::cerr << col.name << ": --seed goes with --random N\n";
+        return 2;
+    }
+    std::optional<std::uint64_t> seed;
+    if (o.random) {
+        std::string mistake;
+        const std::optional<RandomDialogues> random =
+            draw_dialogues(col, family, member, o.random, o.seed.value_or(fresh_seed()), mistake);
+        if (!random) {
+            std::cerr << col.name << ": " << mistake << "\n";
+            return 2;
+        }
+        seed = random->seed;
+        samples.insert(samples.end(), random->samples.begin(), random->samples.end());
+    }
     if (!bring_up_to_date(col, {member})) return 1;
     stop_cleanly_on_signals();
     const std::size_t jobs = o.jobs ? o.jobs : std::max(1u, std::thread::hardware_concurrency());
@@ -339,11 +361,16 @@ int grade(Collection& col, const std::vector<std::string>& args) {
                     .family = family.name,
                     .numbers_only = o.numbers_only,
                     .limits = describe(setups[0].limits),
-                    .protections = process::protections()};
+                    .protections = process::protections(),
+                    .seed = seed};
     std::cout << "Grading " << count(subs.size(), "submission") << " against " << member << " on "
-              << count(samples.size(), "sample") << (o.numbers_only ? ", numbers and exit status only" : "")
+              << count(samples.size() - o.random, "sample")
+              << (seed ? " and " + count(o.random, "random dialogue") + " (seed " + std::to_string(*seed) + ")" : "")
+              << (o.numbers_only ? ", numbers and exit status only" : "")
               << (o.shards > 1 ? ", shard " + std::to_string(o.shard) + " of " + std::to_string(o.shards) : "")
-              << ":\n  (each run: " << g.protections << ";\n   limits: " << g.limits << ")" << std::endl;
+              << ":\n";
+    print_containment(std::cout, setups[0].limits);
+    std::cout << std::flush;
 
     // Programs of their own for the compiled sources, where everyone may run them.
     process::TempDir made;
@@ -397,6 +424,7 @@ int grade(Collection& col, const std::vector<std::string>& args) {
             results[i][k] = std::move(t);
         },
         jobs);
+    progress.clear();
 
     for (std::size_t i = 0; i < subs.size(); ++i) {
         report::Submission s{.name = subs[i].name, .kind = subs[i].kind, .error = subs[i].error};

@@ -81,7 +81,8 @@ Judgement judge(const process::Result& a, const process::Result& b, const Setup&
             j.mark_member = i < y.size() ? y[i].line : lines_of(b.out).size();
         }
     } else if (a.out != b.out && a.not_started.empty()) {
-        found.push_back(first_difference(a.out, b.out, member));
+        // A program stopped at a limit printed only part of its output: the limit says it.
+        if (a_whole) found.push_back(first_difference(a.out, b.out, member));
         const std::vector<std::string> x = lines_of(a.out), y = lines_of(b.out);
         std::size_t i = 0;
         while (i < x.size() && i < y.size() && x[i] == y[i]) ++i;

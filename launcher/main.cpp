@@ -18,6 +18,7 @@
 #include "commands.hpp"
 #include "names.hpp"
 #include "process.hpp"
+#include "random.hpp"
 
 namespace {
 
@@ -52,7 +53,8 @@ int check_command(Collection& col, const std::vector<std::string>& rest) {
     std::size_t i = 0;
     while (i < rest.size() && rest[i] != "--") {
         std::string mistake;
-        if (take_limit_option(rest, i, options.limits, mistake)) {
+        if (take_limit_option(rest, i, options.limits, mistake) ||
+            take_random_option(rest, i, options.random, options.seed, mistake)) {
             if (!mistake.empty()) return usage(col, mistake);
             continue;
         }
@@ -65,6 +67,7 @@ int check_command(Collection& col, const std::vector<std::string>& rest) {
     if (i == rest.size() && before.size() >= 2) program.assign(before.begin() + 1, before.end());
     else if (before.size() != 1) return usage(col, "--check takes one member, then -- and your program");
     if (program.empty()) return usage(col, "--check needs a program to check: -- PROGRAM [ARGS...]");
+    if (options.seed && !options.random) return usage(col, "--seed goes with --random N");
     return check(col, before[0], options, program);
 }
 
@@ -105,22 +108,28 @@ const Command commands[] = {
      "a member: its family, how it differs from the others, the data files it reads or writes, and a session on one "
      "of its family's sample inputs (or on SAMPLE); a family: its page",
      "", "name", "", about_command},
-    {"--check", "MEMBER [--numbers] [LIMITS] -- PROGRAM [ARGS...]",
+    {"--check", "MEMBER [OPTIONS] -- PROGRAM [ARGS...]",
      "runs PROGRAM (your own) and the member on every sample input of the member's family, or once on standard "
      "input when it comes from a file or a pipe; compares standard output byte for byte, the exit status and the "
      "files written; prints one line per sample and, for the first difference, both sessions as judged with the "
-     "first differing line marked \">>>\"; exit status 0 only when every sample is the same. --numbers compares "
-     "only the numbers printed, in order and as printed (7 and 7.000000 differ), and the exit status",
-     "--numbers --", "member", "files", check_command},
-    {"--grade", "MEMBER [--numbers] [-j N] [--report FILE]... [--shard I/N] [--fresh] SUBMISSION...",
+     "first differing line marked \">>>\"; exit status 0 only when every sample is the same. OPTIONS: the "
+     "LIMITS below; --numbers compares "
+     "only the numbers printed, in order and as printed (7 and 7.000000 differ), and the exit status. --random N "
+     "then draws N dialogues from the family's declaration of its inputs (inputs.txt), compares them too, and "
+     "shrinks the first that differs to a small one, shown as a sample to paste; --seed S replays the same "
+     "dialogues",
+     "--numbers --random --seed --", "member", "files", check_command},
+    {"--grade", "MEMBER [OPTIONS] SUBMISSION...",
      "grades a class: each SUBMISSION (a program, a C or C++ source, or a student's directory holding one program "
      "or its sources) against the member on every sample, sources compiled once (--cc, --cxx, --cflags, "
-     "--cxxflags choose the compilers and flags), N runs at once; a table of scores on standard output, and "
-     "reports by the file's extension: .csv, .json, .xml (JUnit), .html. Results are kept in the cache "
+     "--cxxflags choose the compilers and flags), -j N runs at once (default: one per processor); a table of "
+     "scores on standard output; --report FILE (any number of them) writes a report by the file's extension: "
+     ".csv, .json, .xml (JUnit), .html; --numbers and the LIMITS as for --check. Results are kept in the cache "
      "(~/.cache/coursework): grading again re-runs only what changed, unless --fresh. --shard I/N grades every "
-     "N-th submission from the I-th, for spreading a class over machines; exit status 0 once every submission is "
-     "graded, whatever the scores",
-     "--numbers -j --report --shard --fresh --cc --cxx --cflags --cxxflags", "member", "files", grade},
+     "N-th submission from the I-th, for spreading a class over machines; --random N adds N random dialogues, the "
+     "same for everyone (--seed S chooses them); exit status 0 once every submission is graded, whatever the "
+     "scores",
+     "--numbers -j --report --shard --fresh --random --seed --cc --cxx --cflags --cxxflags", "member", "files", grade},
     {"--merge", "REPORT.json... [--report FILE]...",
      "joins the JSON reports of --grade's shards into one report of the whole class, in any of the formats", "--report",
      "report", "files", merge},
@@ -195,8 +204,7 @@ int help(Collection& col, const std::vector<std::string>&) {
         head += std::string(head.size() < pad.size() ? pad.size() - head.size() : 1, ' ');
         wrapped(c.help, head, pad);
     }
-    std::cout << "\nLIMITS, options of --check and --grade: a program past a limit is stopped and the limit "
-                 "named.\n"
+    std::cout << "\nLIMITS, options of --check and --grade: a program past one is stopped, the limit named.\n"
               << limit_options_help << "\n";
     wrapped("Members, families, subsystems: each program is a member (such as " + member +
             "); the members that answer one exercise form a family (such as " + family +
@@ -209,10 +217,9 @@ int help(Collection& col, const std::vector<std::string>&) {
         "a temporary directory of its own, holding only the data files its family declares (or a sample's), "
         "so nothing here changes.");
     std::cout << "\n";
-    wrapped("What a checked program can do: " + process::protections() +
-            ". It cannot change your files or reach the network when the sandbox is there (it needs user "
-            "namespaces, which Debian and most Linux systems allow to every user); without it, only the limits "
-            "hold.");
+    wrapped("A checked or graded program runs here " + process::protections() +
+            ". The sandbox needs user namespaces, which Debian and most Linux systems allow every user; where they "
+            "are not allowed, the limits hold and everything a program starts still ends with it.");
     std::cout << R"(
 Ending a program: it ends by itself once its dialogue is done. A menu program runs
 until you choose its option for leaving; the end of input (Ctrl-D at the start of a

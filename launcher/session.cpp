@@ -81,8 +81,8 @@ Limits LimitOptions::resolve(const catalogue::Family& family, const std::string&
 const char* const limit_options_help =
     R"(  --time-limit S      processor time (default: 10 s, or more where the family needs it)
   --wall-limit S      time from start to end, waiting included (default: 1 s more)
-  --memory-limit SIZE memory (default 512M); SIZE is a number of MiB, or ends in K, M or G
-  --output-limit SIZE output kept of each stream; past it the program is stopped (default 1M)
+  --memory-limit SIZE memory (default 512M); SIZE: MiB, or a number ending in K, M or G
+  --output-limit SIZE output kept of each stream; past it, it is stopped (default 1M)
   --file-limit SIZE   size a written file may grow to (default 16M)
   --process-limit N   processes at once, the program's own included (default 32)
   --open-files N      open files at once (default 64)
@@ -214,6 +214,19 @@ std::string describe(const Limits& l) {
     return seconds(l.limit) + " of processor time, " + seconds(l.wall) + " in all, " + bytes(l.memory) +
            " of memory, " + std::to_string(l.processes) + " processes, " + bytes(l.output) + " of output, files of " +
            bytes(l.file_size);
+}
+
+void print_containment(std::ostream& out, const Limits& limits) {
+    std::istringstream words("(each run " + process::protections() + "; limits: " + describe(limits) + ")");
+    std::string line = " ", word;
+    while (words >> word) {
+        if (line.size() + 1 + word.size() > 88) {
+            out << line << "\n";
+            line = "  ";
+        }
+        line += " " + word;
+    }
+    out << line << "\n";
 }
 
 namespace {

@@ -99,6 +99,9 @@ std::string ending(const process::Result& r, const Setup& setup);
 // The limits, for people: "10 s of processor time, 11 s in all, 512 MiB of memory, ...".
 std::string describe(const Limits& limits);
 
+// How each run is contained and its limits, in parentheses wrapped to 88 columns.
+void print_containment(std::ostream& out, const Limits& limits);
+
 // Runs job(0) ... job(count - 1), `workers` at a time (0: as many as the machine has cores).
 void in_parallel(std::size_t count, const std::function<void(std::size_t)>& job, std::size_t workers = 0);
 

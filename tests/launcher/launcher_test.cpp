@@ -57,6 +57,21 @@ process::Result launch(const Launch& l) {
     return process::run(r);
 }
 
+// The text with its wrapped lines joined (a line break and the blanks after it as one blank).
+std::string flat(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && i + 1 < text.size() && text[i + 1] == ' ' && i + 2 < text.size() && text[i + 2] == ' ' &&
+            i + 3 < text.size() && text[i + 3] == ' ') {
+            out += ' ';
+            while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 ::testing::AssertionResult has(const std::string& text, const std::string& part) {
     if (text.find(part) != std::string::npos) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << dialogue::visible(part) << "\" is not in:\n" << text;
@@ -172,8 +187,8 @@ TEST(Launcher, HelpGoesToStandardOutput) {
         SCOPED_TRACE(option);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");
-        for (const char* part : {"--check MEMBER [--numbers] [LIMITS] -- PROGRAM", "--grade MEMBER", "family",
-                                 "Data files", "Ctrl-D", "--time-limit"})
+        for (const char* part : {"--check MEMBER [OPTIONS] -- PROGRAM", "--grade MEMBER", "family", "Data files",
+                                 "Ctrl-D", "--time-limit"})
             EXPECT_TRUE(has(r.out, part));
     }
 }
@@ -323,9 +338,9 @@ TEST(Launcher, CheckOfTheMemberItselfIsTheSameOnEverySample) {
         if (s.for_member("klargest07")) lines.push_back("  " + s.name + ": same");
     const process::Result r = launch({.args = {"--check", "klargest07", "--", build + "/bin/klargest07"}});
     const std::string head = "Checking " + build + "/bin/klargest07 against klargest07 on " +
-                             std::to_string(lines.size()) + " samples:\n" + one_per_line(lines) + "  (each run: ";
+                             std::to_string(lines.size()) + " samples:\n" + one_per_line(lines) + "  (each run ";
     EXPECT_EQ(r.out.rfind(head, 0), 0u) << r.out;
-    EXPECT_TRUE(has(r.out, "limits: 10 s of processor time, 11 s in all, 512 MiB of memory"));
+    EXPECT_TRUE(has(flat(r.out), "limits: 10 s of processor time, 11 s in all, 512 MiB of memory"));
     EXPECT_TRUE(has(r.out, ")\n\n" + std::to_string(lines.size()) + " samples, 0 differ\n"));
     EXPECT_EQ(r.status, 0);
 }
@@ -363,6 +378,36 @@ TEST(Launcher, CheckOfAPlainCProgramExactlyAndByItsNumbers) {
     const process::Result r = check("floats", floats, true);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(has(r.out, "number is 7.000000, klargest07's 7"));
+}
+
+// Random dialogues find what the samples may miss, shrink it, and replay from the seed:
+// the plain C dialogue wrong in one comparison, and right.
+TEST(Launcher, CheckWithRandomDialoguesShrinksAndReplays) {
+    process::TempDir dir;
+    const std::string plain = process::read_file(source + "/bench/plain/klargest07.c");
+    const std::string wrong = replaced(plain, "a[i] == a[n - k]", "a[i] >= a[n - k]");
+    ASSERT_NE(wrong, plain);
+    const std::string program = compiled(dir.path(), "wrong", wrong);
+    const std::vector<std::string> args{"--check", "klargest07", "--random", "60", "--seed", "42", "--", program};
+    const process::Result r = launch({.args = args});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(has(r.out, "  random: 60 dialogues (seed 42), ")) << r.out;
+    // The shrunk dialogue, as a sample to paste: a few small numbers.
+    const auto at = r.out.find("@@ sample random_42: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    std::istringstream pasted(r.out.substr(r.out.find('\n', at) + 1));
+    std::size_t numbers = 0;
+    for (std::string line; std::getline(pasted, line) && !line.empty();) {
+        std::istringstream values(line);
+        for (long long v; values >> v; ++numbers) EXPECT_LE(std::llabs(v), 9) << line;
+    }
+    EXPECT_LE(numbers, 6u);
+    EXPECT_EQ(launch({.args = args}).out, r.out);  // the same seed, the same report
+
+    const process::Result right =
+        launch({.args = {"--check", "klargest07", "--random", "40", "--", compiled(dir.path(), "right", plain)}});
+    EXPECT_EQ(right.status, 0) << right.out;
+    EXPECT_TRUE(has(right.out, " 40 dialogues (seed ")) << right.out;
 }
 
 // On standard input, with this directory's data files: here the program writes
@@ -436,7 +481,7 @@ TEST(Launcher, CheckRefusesWhatItCannotHold) {
     const process::Result given = launch({.args = {"--check", "klargest07", "--memory-limit", "64M", "--process-limit",
                                                    "4", "--", build + "/bin/klargest07"}});
     EXPECT_EQ(given.status, 0);
-    EXPECT_TRUE(has(given.out, " 64 MiB of memory, 4 processes, "));
+    EXPECT_TRUE(has(flat(given.out), " 64 MiB of memory, 4 processes, "));
 }
 
 // --- Grade ---------------------------------------------------------------------------
