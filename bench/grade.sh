@@ -41,7 +41,7 @@ grade() { "$build/bin/coursework" --grade klargest07 -j 2 "$work"/class/*.c >/de
 
 # The launcher's own peak resident size, polled while it grades.
 peak_of() {
-  "$@" &
+  "$@" >/dev/null &
   local pid=$! peak=0 hwm
   while kill -0 "$pid" 2>/dev/null; do
     hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)

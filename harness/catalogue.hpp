@@ -10,6 +10,9 @@
 
 namespace catalogue {
 
+// Seconds a member may take unless its family declares more for it (TIME_LIMIT).
+constexpr int default_time_limit = 10;
+
 // A data file that some members of a family read or write.
 struct DataFile {
     std::string name;
@@ -42,6 +45,8 @@ struct Family {
     std::vector<DataFile> files_of(const std::string& member) const;
     std::vector<int> statuses_of(const std::string& member) const;
     std::optional<int> time_limit_of(const std::string& member) const;
+    // The member's time limit in seconds: the declared one, else default_time_limit.
+    int time_limit(const std::string& member) const { return time_limit_of(member).value_or(default_time_limit); }
 };
 
 // The catalogue file written by the build ("" when it cannot be read: an empty list).

@@ -19,13 +19,20 @@ std::vector<std::string> catalogue_members() {
     return members;
 }
 
+std::chrono::milliseconds time_limit(const Run& what) {
+    if (what.limit.count() > 0) return what.limit;
+    static const std::vector<catalogue::Family> families = catalogue::read(MEMBER_CATALOGUE);
+    const catalogue::Family* f = catalogue::family_of(families, what.member);
+    return std::chrono::seconds(f ? f->time_limit(what.member) : catalogue::default_time_limit);
+}
+
 process::Result run(const Run& what) {
     return process::run({.program = bin_dir() + "/" + what.member,
                          .input = what.input,
                          .files = what.files,
                          .dirs = what.dirs,
                          .env = what.env,
-                         .limit = what.limit,
+                         .limit = time_limit(what),
                          .file_size_limit = what.file_size_limit});
 }
 
@@ -80,7 +87,7 @@ std::string visible(const std::string& s) {
 void check(const Case& c) {
     const process::Result r = run(c.run);
     SCOPED_TRACE(c.run.member + " on " + visible(c.run.input).substr(0, 400));
-    EXPECT_FALSE(r.timed_out) << "the program did not end within " << c.run.limit.count() << " ms";
+    EXPECT_FALSE(r.timed_out) << "the program did not end within its time limit";
     EXPECT_EQ(r.signal, 0) << "ended by a signal";
     if (c.out_matches) {
         EXPECT_EQ(c.out_matches(r.out), "");

@@ -33,12 +33,16 @@ struct Run {
     Files files;                             // data files placed in the working directory first
     std::vector<std::string> dirs;           // directories placed there first
     std::map<std::string, std::string> env;  // set in the program's environment
-    std::chrono::milliseconds limit{10000};  // the program is stopped after this
+    std::chrono::milliseconds limit{0};      // the program is stopped after this; 0: its family's
+                                             // time limit, as the catalogue declares it
     long long file_size_limit = 0;           // bytes a file may grow to; 0: none (a full disk, simulated)
 };
 
 // Runs a member in a fresh temporary directory, which is removed afterwards.
 process::Result run(const Run& what);
+
+// The run's time limit: its own, else its member's family's.
+std::chrono::milliseconds time_limit(const Run& what);
 
 // A check of the whole standard output other than equality (addresses, for example):
 // it returns what is wrong with the output, "" when it holds.

@@ -538,28 +538,11 @@ std::vector<std::uint64_t> shrink(const Group& group, std::vector<std::uint64_t>
     bool better = true;
     while (better && budget > 0) {
         better = false;
-        // Fewer choices: chunks taken out, from the end.
-        for (std::size_t size : {8u, 4u, 2u, 1u})
-            for (std::size_t i = choices.size(); i-- > 0;) {
-                if (i + size > choices.size()) continue;
-                std::vector<std::uint64_t> c = choices;
-                c.erase(c.begin() + static_cast<long>(i), c.begin() + static_cast<long>(i + size));
-                better |= attempt(c);
-            }
-        // A count one less with the choices of one thing it counted taken out.
+        // Smaller choices, from the first (counts come before what they count): each as
+        // small as it can be while the dialogue still fails, found by halving its distance
+        // to 0.
         for (std::size_t i = 0; i < choices.size() && budget > 0; ++i) {
             if (choices[i] == 0) continue;
-            for (std::size_t size : {1u, 2u, 3u})
-                for (std::size_t j = i + 1; j + size <= choices.size() && budget > 0; ++j) {
-                    std::vector<std::uint64_t> c = choices;
-                    --c[i];
-                    c.erase(c.begin() + static_cast<long>(j), c.begin() + static_cast<long>(j + size));
-                    better |= attempt(c);
-                }
-        }
-        // Smaller choices: each as small as it can be while the dialogue still fails,
-        // found by halving the distance to 0.
-        for (std::size_t i = 0; i < choices.size() && budget > 0; ++i) {
             if (const auto known = smallest.find(i); known != smallest.end() && known->second == choices[i]) continue;
             std::uint64_t low = 0, high = choices[i];
             while (low < high && budget > 0 && i < choices.size()) {
@@ -575,6 +558,25 @@ std::vector<std::uint64_t> shrink(const Group& group, std::vector<std::uint64_t>
             }
             if (i < choices.size()) smallest[i] = choices[i];
         }
+        // A count one less with the choices of one thing it counted taken out.
+        for (std::size_t i = 0; i < choices.size() && budget > 0; ++i) {
+            if (choices[i] == 0) continue;
+            for (std::size_t size : {1u, 2u, 3u})
+                for (std::size_t j = i + 1; j + size <= choices.size() && budget > 0; ++j) {
+                    std::vector<std::uint64_t> c = choices;
+                    --c[i];
+                    c.erase(c.begin() + static_cast<long>(j), c.begin() + static_cast<long>(j + size));
+                    better |= attempt(c);
+                }
+        }
+        // Fewer choices: chunks taken out, from the end.
+        for (std::size_t size : {8u, 4u, 2u, 1u})
+            for (std::size_t i = choices.size(); i-- > 0;) {
+                if (i + size > choices.size()) continue;
+                std::vector<std::uint64_t> c = choices;
+                c.erase(c.begin() + static_cast<long>(i), c.begin() + static_cast<long>(i + size));
+                better |= attempt(c);
+            }
     }
     return choices;
 }

@@ -68,7 +68,7 @@ process::Result run_session(const std::string& program, const std::vector<std::s
 Limits LimitOptions::resolve(const catalogue::Family& family, const std::string& member) const {
     Limits l;
     const auto ms = [](double s) { return std::chrono::milliseconds(std::llround(s * 1000)); };
-    l.limit = time ? ms(*time) : std::chrono::seconds(family.time_limit_of(member).value_or(10));
+    l.limit = time ? ms(*time) : std::chrono::seconds(family.time_limit(member));
     l.wall = wall ? ms(*wall) : l.limit + std::chrono::seconds(1);
     if (memory) l.memory = *memory;
     if (output) l.output = *output;

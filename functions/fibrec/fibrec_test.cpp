@@ -11,10 +11,6 @@ namespace {
 
 using dialogue::Case;
 
-// F(40) by double recursion takes about two seconds of processor time in the sanitizer
-// build: the cases that reach it get a generous limit.
-constexpr std::chrono::seconds forty_terms_limit{60};
-
 // Each member's texts and the terms it prints: F(first) to F(n + last_offset), each
 // followed by `after`; fibrec02 ends its last term with a full stop instead.
 struct Series {
@@ -78,7 +74,7 @@ std::vector<Case> written_out() {
                  .run = {.member = "fibrec06", .input = "5\n"},
                  .out = "Enter the number of terms (3 to 40): Fibonacci Series: 0 1 1 2 3 \n"},
             Case{.situation = "forty_ends_long",
-                 .run = {.member = "fibrec04", .input = "40\n", .limit = forty_terms_limit},
+                 .run = {.member = "fibrec04", .input = "40\n"},
                  .out = "enter the number of terms(3 to 40):\nfibonacci series of order "
                         "40:1,1,2,3,5,8,13,21,34,55,89,144,233,377,610,"
                         "987,1597,2584,4181,6765,10946,17711,28657,46368,75025,121393,196418,317811,514229,832040,"
@@ -94,9 +90,7 @@ std::vector<Case> counts() {
         for (const auto& [label, n] :
              std::vector<std::pair<std::string, int>>{{"zero", 0}, {"one", 1}, {"two", 2}, {"three", 3}, {"forty", 40}})
             cases.push_back({.situation = label,
-                             .run = {.member = s.member,
-                                     .input = std::to_string(n) + "\n",
-                                     .limit = n == 40 ? forty_terms_limit : std::chrono::seconds(10)},
+                             .run = {.member = s.member, .input = std::to_string(n) + "\n"},
                              .out = s.shows(n)});
     return cases;
 }

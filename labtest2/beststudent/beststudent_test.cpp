@@ -336,7 +336,7 @@ process::Result run_in_private_root(const dialogue::Run& run) {
                                   dialogue::bin_dir(), run.member},
                          .input = run.input,
                          .files = run.files,
-                         .limit = run.limit});
+                         .limit = dialogue::time_limit(run)});
 }
 
 TEST(Beststudent08, FixedPath) {

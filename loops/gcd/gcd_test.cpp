@@ -94,7 +94,6 @@ std::vector<Case> largest_int() {
     for (const std::string name : {"gcd01", "gcd02", "gcd07"})
         cases.push_back(gives(name, "largest_int_twice", "2147483647 2147483647\n", "2147483647"));
     cases.push_back(gives("gcd09", "coprime_large", "1000000 2147483647\n", "1"));
-    for (Case& c : cases) c.run.limit = std::chrono::seconds(120);
     // The downward search stops at once where the larger number divides both.
     cases.push_back(gives("gcd09", "largest_int_and_zero", "2147483647 0\n", "2147483647"));
     return cases;

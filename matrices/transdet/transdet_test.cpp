@@ -53,7 +53,7 @@ Case order_ten() {
         transposed += "\n";
     }
     return {.situation = "order_ten",
-            .run = {.member = "transdet", .input = input, .limit = std::chrono::seconds(30)},
+            .run = {.member = "transdet", .input = input},
             .out = prompts(10) + "The transpose is " + transposed + "determinant is = -1291560420"};
 }
 

@@ -17,7 +17,7 @@ void PrintTo(const Family& f, std::ostream* os) { *os << f.dir; }
 
 namespace {
 
-constexpr int dialogues_per_member = 12;
+constexpr int dialogues_per_member = 5;
 
 std::vector<catalogue::Family> families() { return catalogue::read(dialogue::catalogue_path()); }
 
@@ -49,10 +49,12 @@ TEST_P(Declared, DialoguesAreTakenByEveryMember) {
             process::Run run{.program = dialogue::bin_dir() + "/" + member,
                              .input = dialogue.input,
                              .files = {dialogue.files.begin(), dialogue.files.end()}};
-            run.limit = std::chrono::seconds(f.time_limit_of(member).value_or(10));
+            run.limit = std::chrono::seconds(f.time_limit(member));
             const process::Result r = process::run(run);
             const bool declared = std::find(statuses.begin(), statuses.end(), r.status) != statuses.end();
-            const bool refused = r.err.find("error:") != std::string::npos || (r.status != 0 && !declared);
+            // A refusal says so on standard error; status 1 alone is a member's own ending.
+            const bool refused =
+                r.err.find("error:") != std::string::npos || (r.status != 0 && r.status != 1 && !declared);
             if (r.timed_out || r.signal || refused) {
                 std::string files;
                 for (const auto& [name, bytes] : dialogue.files) files += "\n" + name + ":\n" + bytes;

@@ -101,7 +101,7 @@ TEST(Pages, EverySessionShownIsWhatTheMemberDoes) {
                              .files = {sample->files.begin(), sample->files.end()},
                              .env = {{"COURSEWORK_TRANSCRIPT", "1"}},
                              .terminal = true};
-            run.limit = std::chrono::seconds(f.time_limit_of(s.member).value_or(10));
+            run.limit = std::chrono::seconds(f.time_limit(s.member));
             const process::Result r = process::run(run);
             std::vector<std::string> session = lines_of(r.out);
             for (const std::string& l : lines_of(r.err)) session.push_back(l);

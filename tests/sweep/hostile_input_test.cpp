@@ -71,7 +71,7 @@ TEST_P(HostileInput, EndsSoundly) {
     ASSERT_NE(family, nullptr);
     std::set<int> allowed = {0, 1};
     for (const int status : family->statuses_of(member)) allowed.insert(status);
-    const std::chrono::seconds limit{family->time_limit_of(member).value_or(10)};
+    const std::chrono::seconds limit{family->time_limit(member)};
     for (const bool with_files : {false, true}) {
         // A family that declares no data files opens none: files beside its members
         // would change nothing, and the second pass is left out.
