@@ -135,7 +135,7 @@ struct Plan {
     bool sandbox = false;  // namespaces: mounts to make
     int sync = -1;         // read end: at its end, the parent has written the id maps
     int report = -1;       // write end: the init's Report
-    int exe = -1;          // the program, opened before the sandbox's /tmp covers it
+    int exe = -1;          // the program, opened by the parent (who may reach it)
     bool script = false;   // a "#!" script: its interpreter reads it by its descriptor
     rlim_t fsize = 0, cpu = 0, as = 0, nproc = 0, nofile = 0;
 };
@@ -199,7 +199,10 @@ void limit(int resource, rlim_t value) {
         setrlimit(RLIMIT_CORE, &no_core);
     }
     if (!error) {
-        if (p.exe >= 0) syscall(SYS_execveat, p.exe, "", p.argv, p.envp, AT_EMPTY_PATH);
+        // By the descriptor opened before: no directory on the way need be open to it. A
+        // script's interpreter reads it through the descriptor, which must then stay open.
+        const int exe = p.exe >= 0 && p.script ? dup(p.exe) : p.exe;
+        if (exe >= 0) syscall(SYS_execveat, exe, "", p.argv, p.envp, AT_EMPTY_PATH);
         else execve(p.program, p.argv, p.envp);
         error = errno;
     }
@@ -249,7 +252,7 @@ int children_of_self(pid_t* ids, int max) {
 
 // The sandbox's file system: everything read-only but the working directory, a /tmp of
 // its own. Returns 0, or the failed step's number with errno set.
-int make_mounts(Plan& p) {
+int make_mounts(const Plan& p) {
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 1;
     if (mount(p.dir, p.dir, nullptr, MS_BIND | MS_REC, nullptr) != 0) return 2;
     mount_attr ro{};
@@ -261,7 +264,6 @@ int make_mounts(Plan& p) {
     // The working directory stays reachable through the current directory, under the
     // /tmp that the new one covers.
     if (chdir(p.dir) != 0) return 5;
-    p.exe = open(p.program, O_PATH | (p.script ? 0 : O_CLOEXEC));
     // A /tmp of its own: what it writes there stays in the sandbox. Where the system
     // allows, it still sees what /tmp held (an overlay whose upper layer is its own), so
     // that programs and files given by a path in /tmp are found.
@@ -290,8 +292,8 @@ int make_mounts(Plan& p) {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    int keep[] = {p.in, p.out, p.err, p.sync, p.report};
-    close_all_but(keep, 5);
+    int keep[] = {p.in, p.out, p.err, p.sync, p.report, p.exe};
+    close_all_but(keep, 6);
     for (;;) {
         char c;
         const ssize_t got = read(p.sync, &c, 1);
@@ -301,6 +303,7 @@ int make_mounts(Plan& p) {
 
     Report r;
     Plan mine = p;
+    if (!p.sandbox) mine.exe = -1;  // without a sandbox the path reaches it
     if (p.sandbox) {
         // Its credentials become those of the sandbox's root, whom the maps name; by the
         // system calls themselves, for glibc's setresuid would wait for the parent's
@@ -490,8 +493,12 @@ Child spawn(const Run& what, const fs::path& dir, Prepared& prep, int in, int ou
     if (p.sandbox && what.process_limit > 0) p.nproc = static_cast<rlim_t>(what.process_limit);
     const uid_t uid = geteuid();
     const gid_t gid = getegid();
-    const bool as_nobody =
-        p.sandbox && uid == 0 && what.dir.empty() && open_to_others(what.program) && open_to_others(dir.parent_path());
+    // Run by root, the program runs as nobody where nobody may start it and reach its
+    // directory; the program itself is opened here, so the directories above it may be
+    // closed to others.
+    struct stat st;
+    const bool startable = stat(what.program.c_str(), &st) == 0 && (st.st_mode & S_IXOTH);
+    const bool as_nobody = p.sandbox && uid == 0 && what.dir.empty() && startable && open_to_others(dir.parent_path());
     if (as_nobody) {
         // The program's directory becomes nobody's, so that it may write there.
         std::error_code ec;
@@ -502,6 +509,8 @@ Child spawn(const Run& what, const fs::path& dir, Prepared& prep, int in, int ou
     int sync[2], report[2];
     make_pipe(sync);
     make_pipe(report);
+    const int exe = p.sandbox ? open(what.program.c_str(), O_PATH | O_CLOEXEC) : -1;
+    p.exe = exe;
     p.sync = sync[0];
     p.report = report[1];
     c.contained = true;
@@ -517,6 +526,7 @@ Child spawn(const Run& what, const fs::path& dir, Prepared& prep, int in, int ou
     started(c.pid);
     close(sync[0]);
     close(report[1]);
+    if (exe >= 0) close(exe);
     c.report = report[0];
     if (p.sandbox) {
         try {
