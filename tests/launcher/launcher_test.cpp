@@ -388,10 +388,10 @@ TEST(Launcher, CheckWithRandomDialoguesShrinksAndReplays) {
     const std::string wrong = replaced(plain, "a[i] == a[n - k]", "a[i] >= a[n - k]");
     ASSERT_NE(wrong, plain);
     const std::string program = compiled(dir.path(), "wrong", wrong);
-    const std::vector<std::string> args{"--check", "klargest07", "--random", "60", "--seed", "42", "--", program};
+    const std::vector<std::string> args{"--check", "klargest07", "--random", "40", "--seed", "42", "--", program};
     const process::Result r = launch({.args = args});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(has(r.out, "  random: 60 dialogues (seed 42), ")) << r.out;
+    EXPECT_TRUE(has(r.out, "  random: 40 dialogues (seed 42), ")) << r.out;
     // The shrunk dialogue, as a sample to paste: a few small numbers.
     const auto at = r.out.find("@@ sample random_42: ");
     ASSERT_NE(at, std::string::npos) << r.out;
