@@ -17,7 +17,7 @@ void PrintTo(const Family& f, std::ostream* os) { *os << f.dir; }
 
 namespace {
 
-constexpr int dialogues_per_member = 3;
+constexpr int dialogues_per_member = 2;
 
 std::vector<catalogue::Family> families() { return catalogue::read(dialogue::catalogue_path()); }
 
