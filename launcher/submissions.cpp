@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -65,6 +67,16 @@ Submission from_directory(const std::string& name) {
     return s;
 }
 
+// A compiler's hash, once per compiler (it is read whole: a megabyte or two).
+std::string compiler_hash(const std::string& compiler) {
+    static std::mutex known_mutex;
+    static std::map<std::string, std::string> known;
+    const std::lock_guard lock(known_mutex);
+    auto [at, fresh] = known.emplace(compiler, "");
+    if (fresh) at->second = cache::file_hash(compiler);
+    return at->second;
+}
+
 }  // namespace
 
 std::string program_path(const std::string& name) {
@@ -119,7 +131,7 @@ void compile(Submission& s, const Compilers& compilers, const std::string& dir, 
     }
     const std::vector<std::string>& flags = cxx ? compilers.cxxflags : compilers.cflags;
     cache::Key key;
-    key.add("compiled v1").add(compiler).add(cache::file_hash(compiler)).add(s.hash);
+    key.add("compiled v1").add(compiler).add(compiler_hash(compiler)).add(s.hash);
     for (const std::string& f : flags) key.add(f);
     const std::string program = dir + "/" + key.hex().substr(0, 16);
     const std::optional<std::string> store = cache::directory("compiled");
