@@ -110,6 +110,13 @@ void stop_all_running() {
         kill(-pid, SIGKILL);
         kill(pid, SIGKILL);
     }
+    // Each has ended once its init has: the init of a sandbox takes everything in it
+    // along as it goes (left unreaped here, for the thread that waits for it).
+    for (pid_t pid : running) {
+        siginfo_t info;
+        while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+        }
+    }
     for (const std::string& dir : temporary) {
         std::error_code ec;
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
