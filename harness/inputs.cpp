@@ -27,14 +27,14 @@ bool is_name(const std::string& s) {
 }
 
 // "a-z0-9_" with ranges spelled out; in a line's alphabet "~" is a blank.
-std::string alphabet_of(const std::string& spec, bool line) {
+std::string alphabet_of(const std::string& listed, bool line) {
     std::string chars;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        if (i + 2 < spec.size() && spec[i + 1] == '-' && spec[i] < spec[i + 2]) {
-            for (char c = spec[i]; c <= spec[i + 2]; ++c) chars += c;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (i + 2 < listed.size() && listed[i + 1] == '-' && listed[i] < listed[i + 2]) {
+            for (char c = listed[i]; c <= listed[i + 2]; ++c) chars += c;
             i += 2;
         } else {
-            chars += line && spec[i] == '~' ? ' ' : spec[i];
+            chars += line && listed[i] == '~' ? ' ' : listed[i];
         }
     }
     return chars;
