@@ -429,10 +429,11 @@ std::string value(const Item& it, Env& env, Choices& c) {
     }
 }
 
-void write_lines(const std::vector<Line>& lines, Env env, Writer& out, bool& first);
+void write_lines(const std::vector<Line>& lines, Env& env, Writer& out);
 
 // One line of items, without the newline after it.
-void write_items(const Line& items, Env& env, Writer& out, bool& first) {
+void write_items(const Line& items, Env& env, Writer& out) {
+    bool first = true;
     for (const Item& it : items) {
         if (!first) out.separate(false);
         first = false;
@@ -440,10 +441,12 @@ void write_items(const Line& items, Env& env, Writer& out, bool& first) {
     }
 }
 
-void write_block(const Item& it, Env& env, Writer& out, bool& first_on_line) {
+// A repeat or a oneof; the fields named inside it are its own (a copy of env each time).
+void write_block(const Item& it, const Env& env, Writer& out) {
     if (it.kind == Item::oneof) {
         const std::size_t b = it.branches.size() > 1 ? out.choices.draw(it.branches.size()) : 0;
-        write_lines(it.branches[b], env, out, first_on_line);
+        Env inner = env;
+        write_lines(it.branches[b], inner, out);
         return;
     }
     long long count = 0;
@@ -454,28 +457,26 @@ void write_block(const Item& it, Env& env, Writer& out, bool& first_on_line) {
         const auto hi = static_cast<long long>(std::floor(value_of(it.hi, env)));
         count = draw_whole(std::max(0LL, lo), std::max({0LL, lo, hi}), out.choices);
     }
-    if (it.join) {
-        bool first = true;
-        for (long long i = 0; i < count; ++i) {
-            Env inner = env;
-            write_items(it.body[0], inner, out, first);
-        }
-        if (count > 0) out.separate(true);
-        return;
-    }
-    for (long long i = 0; i < count; ++i) write_lines(it.body, env, out, first_on_line);
-}
-
-void write_lines(const std::vector<Line>& lines, Env env, Writer& out, bool& first) {
-    for (const Line& l : lines) {
-        if (l.size() == 1 && (l[0].kind == Item::repeat || l[0].kind == Item::oneof)) {
-            write_block(l[0], env, out, first);
+    for (long long i = 0; i < count; ++i) {
+        Env inner = env;
+        if (!it.join) {
+            write_lines(it.body, inner, out);
             continue;
         }
-        bool first_on_line = true;
-        write_items(l, env, out, first_on_line);
+        if (i > 0) out.separate(false);
+        write_items(it.body[0], inner, out);
+    }
+    if (it.join && count > 0) out.separate(true);
+}
+
+void write_lines(const std::vector<Line>& lines, Env& env, Writer& out) {
+    for (const Line& l : lines) {
+        if (l.size() == 1 && (l[0].kind == Item::repeat || l[0].kind == Item::oneof)) {
+            write_block(l[0], env, out);
+            continue;
+        }
+        write_items(l, env, out);
         out.separate(true);
-        first = true;
     }
 }
 
@@ -487,16 +488,7 @@ Dialogue make(const Group& group, Choices& choices) {
     for (const Section& s : group.sections) {
         // A data file is read as written; only standard input may be spaced freely.
         Writer out{choices, group.free_spacing && s.file.empty(), ""};
-        bool first = true;
-        for (const Line& l : s.lines) {
-            if (l.size() == 1 && (l[0].kind == Item::repeat || l[0].kind == Item::oneof)) {
-                write_block(l[0], env, out, first);
-                continue;
-            }
-            bool first_on_line = true;
-            write_items(l, env, out, first_on_line);
-            out.separate(true);
-        }
+        write_lines(s.lines, env, out);
         if (!out.text.empty() && out.text.back() != '\n') out.text += '\n';
         if (s.file.empty()) d.input += out.text;
         else d.files[s.file] += out.text;
