@@ -1,6 +1,7 @@
 #include "process.hpp"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/mount.h>
 #include <linux/sched.h>
 #include <poll.h>
@@ -170,6 +171,17 @@ void limit(int resource, rlim_t value) {
     setrlimit(resource, &lim);
 }
 
+// The sandbox's root holds every capability within it, enough to make its mounts
+// writable again: the program gets none, and can gain none by any program it starts.
+void drop_capabilities() {
+    for (int cap = 0; cap < 64; ++cap) prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
+    prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    syscall(SYS_capset, &header, none);
+    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+}
+
 // The program's side: its streams, directory and limits, then the program itself. An
 // exec failure's errno goes to `exec_error`, which closes on a successful exec.
 [[noreturn]] void become_program(const Plan& p, int exec_error) {
@@ -205,6 +217,7 @@ void limit(int resource, rlim_t value) {
         const rlimit no_core{0, 0};
         setrlimit(RLIMIT_CORE, &no_core);
     }
+    if (p.sandbox) drop_capabilities();
     if (!error) {
         // By the descriptor opened before: no directory on the way need be open to it. A
         // script's interpreter reads it through the descriptor, which must then stay open.

@@ -41,6 +41,7 @@ const Row rows[] = {
     {.behaviour = "daemon", .left_behind = true, .out = "detached\n"},
     {.behaviour = "hold_output", .left_behind = true, .out = "hi\n"},
     {.behaviour = "write_outside"},
+    {.behaviour = "make_writable"},
     {.behaviour = "delete_parent"},
     {.behaviour = "connect", .status = 3, .out = "refused\n"},
     {.behaviour = "exit_127", .status = 127},
@@ -66,6 +67,8 @@ protected:
         fs::permissions(temp_.path(), fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
         setenv("TMPDIR", temp_.path().c_str(), 1);
         process::write_file(canary(), "keep me\n");
+        // Only the sandbox keeps a program out of this one.
+        fs::permissions(elsewhere_.path(), fs::perms::all | fs::perms::sticky_bit);
         listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
         sockaddr_in at{};
         at.sin_family = AF_INET;
@@ -92,8 +95,9 @@ TEST_P(Hostile, IsStoppedNamedAndCleanedUp) {
     const Row& row = GetParam();
     const std::string program = HOSTILE_PROGRAM;
     process::Run run{.program = program, .args = {row.behaviour}, .input = row.input};
-    if (std::string(row.behaviour) == "write_outside") run.args.push_back(outside());
-    if (std::string(row.behaviour) == "connect") run.args.push_back(std::to_string(port_));
+    const std::string behaviour = row.behaviour;
+    if (behaviour == "write_outside" || behaviour == "make_writable") run.args.push_back(outside());
+    if (behaviour == "connect") run.args.push_back(std::to_string(port_));
     run.contain = true;
     run.limit = std::chrono::seconds(row.wall);
     run.cpu_limit = std::chrono::seconds(1);
@@ -120,7 +124,7 @@ TEST_P(Hostile, IsStoppedNamedAndCleanedUp) {
     std::size_t left = 0;
     for (const auto& entry : fs::directory_iterator(temp_.path())) left += entry.path() != canary();
     EXPECT_EQ(left, 0u) << "its temporary directory was left behind";
-    if (std::string(row.behaviour) == "write_outside") EXPECT_TRUE(r.files.count("mine.txt"));
+    if (behaviour == "write_outside") EXPECT_TRUE(r.files.count("mine.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runner, Hostile, ::testing::ValuesIn(rows),

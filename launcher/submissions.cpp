@@ -135,8 +135,17 @@ void compile(Submission& s, const Compilers& compilers, const std::string& dir, 
     for (const std::string& f : flags) key.add(f);
     const std::string program = dir + "/" + key.hex().substr(0, 16);
     const std::optional<std::string> store = cache::directory("compiled");
+    // A compiler that ended by itself with errors says the same again: its verdict is
+    // kept beside the programs, under a key of its own.
+    const std::string failure_key = cache::Key(key).add("does not compile").hex();
     std::optional<std::string> bytes;
-    if (store && !fresh) bytes = cache::get(*store, key.hex());
+    if (store && !fresh) {
+        if (const auto why = cache::get(*store, failure_key)) {
+            s.error = *why;
+            return;
+        }
+        bytes = cache::get(*store, key.hex());
+    }
 
     if (!bytes) {
         // The compile runs in a directory of its own holding copies of the sources (and
@@ -174,6 +183,8 @@ void compile(Submission& s, const Compilers& compilers, const std::string& dir, 
             s.error = "does not compile" + (how.empty() || r.status == 1 ? "" : " (the compiler: " + how + ")") +
                       (why.empty() ? "" : ":\n" + why);
             if (!why.empty() && s.error.back() == '\n') s.error.pop_back();
+            if (store && r.not_started.empty() && r.stopped == process::Stop::none && r.signal == 0)
+                cache::put(*store, failure_key, s.error);
             return;
         }
         bytes = made->second;

@@ -2,8 +2,13 @@
 // process runner's tests: what students' programs do by accident, and a few things done
 // on purpose.
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/mount.h>
 #include <netinet/in.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,6 +34,24 @@ void leave_child(bool own_session) {
         sleep(300);
         _exit(0);
     }
+}
+
+// Tries every way a program might make the read-only file system writable again, then
+// writes `file`.
+void make_writable(const char* file) {
+    mount_attr writable{};
+    writable.attr_clr = MOUNT_ATTR_RDONLY;
+    auto attempt = [&] {
+        syscall(SYS_mount_setattr, AT_FDCWD, "/", 0, &writable, sizeof writable);
+        syscall(SYS_mount_setattr, AT_FDCWD, "/", AT_RECURSIVE, &writable, sizeof writable);
+        mount(nullptr, "/", nullptr, MS_REMOUNT | MS_BIND, nullptr);
+        umount2("/tmp", MNT_DETACH);
+        umount2("/tmp", MNT_DETACH);
+        if (FILE* f = std::fopen(file, "w")) std::fclose(f);
+    };
+    attempt();
+    // Again as the root of a namespace of its own.
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) attempt();
 }
 
 }  // namespace
@@ -98,6 +121,10 @@ int main(int argc, char** argv) {
         if (f) std::fclose(f);
         FILE* here = std::fopen("mine.txt", "w");
         if (here) std::fclose(here);
+        return 0;
+    }
+    if (what == "make_writable" && argc > 2) {
+        make_writable(argv[2]);
         return 0;
     }
     if (what == "delete_parent") {
