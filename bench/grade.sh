@@ -5,8 +5,8 @@
 # (correct, reworded, wrong in a comparison, crashing, not compiling), and grades it
 # with -j 2, every result cache in a directory of its own. Prints:
 #   - the time per run against the bare cost of starting the same programs on the same
-#     inputs (each submission's program and the member on every sample, two at a time),
-#     compiles aside, as a ratio;
+#     inputs (bench/spawn_each.c: each submission's program on every sample and the
+#     member on every sample, two at a time), compiles aside, as a ratio;
 #   - the compile time per source;
 #   - the time to grade again after one submission changed;
 #   - the launcher's peak memory (its own resident size, polled while it grades).
@@ -74,20 +74,18 @@ for src in "$work"/class/*.c; do
   cc -O2 -o "$work/programs/$(basename "$src" .c)" "$src" 2>/dev/null || true
 done
 samples=$(ls "$work/samples" | wc -l)
-floor() {
-  for p in "$work"/programs/*; do
-    for s in "$work"/samples/*; do "$p" <"$s" >/dev/null 2>&1 || true; done
-  done
-}
+gcc -O2 -o "$work/spawn_each" "$root/bench/spawn_each.c"
+# Half the programs each, the two halves at once; the member on every sample with the first.
+mapfile -t programs < <(ls "$work"/programs/*)
+half=$(((${#programs[@]} + 1) / 2))
 t4=$(now)
-floor &
+"$work/spawn_each" "$work/samples" "${programs[@]:0:half}" "$build/bin/klargest07" &
 floor_pid=$!
-for s in "$work"/samples/*; do "$build/bin/klargest07" <"$s" >/dev/null 2>&1 || true; done
+"$work/spawn_each" "$work/samples" "${programs[@]:half}"
 wait "$floor_pid"
 t5=$(now)
-# Two at a time: the programs' starts split in two halves.
-bare_ns=$(((t5 - t4) / 2))
-ran=$(( $(ls "$work/programs" | wc -l) * samples ))
+bare_ns=$((t5 - t4))
+ran=$((${#programs[@]} * samples))
 
 # One submission changed, then graded again.
 printf '/* changed */\n' >>"$work/class/student001.c"

@@ -1,14 +1,8 @@
 #include "process.hpp"
 
 #include <fcntl.h>
-#include <linux/capability.h>
-#include <linux/mount.h>
 #include <linux/sched.h>
 #include <poll.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -29,6 +23,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "child.hpp"
+#include "running.hpp"
+#include "sandbox.hpp"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -44,7 +42,7 @@ namespace {
 
 // What is running and what exists, for stop_all_running().
 std::mutex registry;
-std::set<pid_t> running;  // processes started and not yet waited for
+std::set<pid_t> started_processes;  // and not yet waited for
 std::set<std::string> temporary;
 bool stopping = false;  // stop_all_running() has run: nothing new may start
 
@@ -54,22 +52,33 @@ bool stopping = false;  // stop_all_running() has run: nothing new may start
     for (;;) pause();
 }
 
-void started(pid_t pid) {
+}  // namespace
+
+namespace running {
+
+void add(pid_t pid) {
     std::unique_lock lock(registry);
     if (stopping) {
         kill(pid, SIGKILL);
         lock.unlock();
         park();
     }
-    running.insert(pid);
+    started_processes.insert(pid);
 }
 
-void ended(pid_t pid) {
+void remove(pid_t pid) {
     const std::lock_guard lock(registry);
-    running.erase(pid);
+    started_processes.erase(pid);
 }
 
-}  // namespace
+void check_not_stopping() {
+    std::unique_lock lock(registry);
+    if (!stopping) return;
+    lock.unlock();
+    park();
+}
+
+}  // namespace running
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -107,13 +116,13 @@ TempDir::~TempDir() {
 void stop_all_running() {
     const std::lock_guard lock(registry);
     stopping = true;
-    for (pid_t pid : running) {
+    for (pid_t pid : started_processes) {
         kill(-pid, SIGKILL);
         kill(pid, SIGKILL);
     }
     // Each has ended once its init has: the init of a sandbox takes everything in it
     // along as it goes (left unreaped here, for the thread that waits for it).
-    for (pid_t pid : running) {
+    for (pid_t pid : started_processes) {
         siginfo_t info;
         while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
         }
@@ -128,262 +137,6 @@ void stop_all_running() {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// ---- Between clone and exec: nothing that allocates or locks. ----
-
-// What the started side needs, made ready before it is started.
-struct Plan {
-    const char* program = nullptr;
-    char* const* argv = nullptr;
-    char* const* envp = nullptr;
-    const char* dir = nullptr;
-    int in = -1, out = -1, err = -1;  // the program's standard streams
-    bool own_group = true;            // a process group of its own (an uncontained run)
-    // Contained runs: the init process's side.
-    bool sandbox = false;  // namespaces: mounts to make
-    int sync = -1;         // read end: at its end, the parent has written the id maps
-    int report = -1;       // write end: the init's Report
-    int exe = -1;          // the program, opened by the parent (who may reach it)
-    bool script = false;   // a "#!" script: its interpreter reads it by its descriptor
-    rlim_t fsize = 0, cpu = 0, as = 0, nproc = 0, nofile = 0;
-};
-
-// What the init process of a contained run tells the parent when the program has ended.
-struct Report {
-    int wait_status = 0;
-    int exec_errno = 0;   // why the program could not be started; 0: it was
-    int setup_errno = 0;  // why the sandbox could not be made; 0: it was
-    int setup_step = 0;   // which step failed
-    int left_behind = 0;
-    long long cpu_micros = 0;
-    long long peak_kib = 0;
-};
-
-// fork() without glibc's handlers, with the process's descriptor in *pidfd: safe to
-// call from any thread, and the child may call only async-signal-safe functions.
-pid_t raw_clone(unsigned long flags, int* pidfd) {
-    return static_cast<pid_t>(syscall(SYS_clone, flags | SIGCHLD, nullptr, pidfd, nullptr, nullptr));
-}
-
-void limit(int resource, rlim_t value) {
-    if (value == 0) return;
-    const rlimit lim{value, value};
-    setrlimit(resource, &lim);
-}
-
-// The sandbox's root holds every capability within it, enough to make its mounts
-// writable again: the program gets none, and can gain none by any program it starts.
-void drop_capabilities() {
-    for (int cap = 0; cap < 64; ++cap) prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
-    prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
-    syscall(SYS_capset, &header, none);
-    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-}
-
-// The program's side: its streams, directory and limits, then the program itself. An
-// exec failure's errno goes to `exec_error`, which closes on a successful exec.
-[[noreturn]] void become_program(const Plan& p, int exec_error) {
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    struct sigaction dfl {};
-    dfl.sa_handler = SIG_DFL;
-    sigaction(SIGPIPE, &dfl, nullptr);
-    if (p.own_group) setpgid(0, 0);
-    dup2(p.in, 0);
-    dup2(p.out, 1);
-    dup2(p.err, 2);
-    int error = 0;
-    // In a sandbox the directory is the current one already, under a /tmp now covered.
-    if (!p.sandbox && chdir(p.dir) != 0) error = errno;
-    if (p.fsize) {
-        // A write past the limit fails with EFBIG instead of killing the program, as a
-        // write to a full disk would fail.
-        struct sigaction ign {};
-        ign.sa_handler = SIG_IGN;
-        sigaction(SIGXFSZ, &ign, nullptr);
-        limit(RLIMIT_FSIZE, p.fsize);
-    }
-    if (p.cpu) {
-        const rlimit lim{p.cpu, p.cpu + 1};
-        setrlimit(RLIMIT_CPU, &lim);
-    }
-    limit(RLIMIT_AS, p.as);
-    limit(RLIMIT_NPROC, p.nproc);
-    limit(RLIMIT_NOFILE, p.nofile);
-    if (p.sandbox || p.cpu) {
-        const rlimit no_core{0, 0};
-        setrlimit(RLIMIT_CORE, &no_core);
-    }
-    if (p.sandbox) drop_capabilities();
-    if (!error) {
-        // By the descriptor opened before: no directory on the way need be open to it. A
-        // script's interpreter reads it through the descriptor, which must then stay open.
-        const int exe = p.exe >= 0 && p.script ? dup(p.exe) : p.exe;
-        if (exe >= 0) syscall(SYS_execveat, exe, "", p.argv, p.envp, AT_EMPTY_PATH);
-        else execve(p.program, p.argv, p.envp);
-        error = errno;
-    }
-    if (write(exec_error, &error, sizeof error) < 0) _exit(127);
-    _exit(127);
-}
-
-// Closes every descriptor but those given (sorted, each above 2).
-void close_all_but(int* keep, int n) {
-    std::sort(keep, keep + n);
-    unsigned from = 3;
-    for (int i = 0; i < n; ++i) {
-        if (keep[i] < 3) continue;
-        if (static_cast<unsigned>(keep[i]) > from) syscall(SYS_close_range, from, keep[i] - 1, 0);
-        from = static_cast<unsigned>(keep[i]) + 1;
-    }
-    syscall(SYS_close_range, from, ~0U, 0);
-}
-
-// Reads the process ids in /proc/self/task/<tid>/children into ids; returns how many.
-int children_of_self(pid_t* ids, int max) {
-    char path[64] = "/proc/self/task/";
-    char digits[16];
-    int n = 0;
-    for (long t = syscall(SYS_gettid); t > 0; t /= 10) digits[n++] = static_cast<char>('0' + t % 10);
-    std::size_t at = std::strlen(path);
-    while (n > 0) path[at++] = digits[--n];
-    std::strcpy(path + at, "/children");
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    char buf[4096];
-    const ssize_t got = read(fd, buf, sizeof buf - 1);
-    close(fd);
-    int count = 0;
-    long value = -1;
-    for (ssize_t i = 0; i < got && count < max; ++i) {
-        if (buf[i] >= '0' && buf[i] <= '9') {
-            value = (value < 0 ? 0 : value * 10) + (buf[i] - '0');
-        } else if (value >= 0) {
-            ids[count++] = static_cast<pid_t>(value);
-            value = -1;
-        }
-    }
-    if (value >= 0 && count < max) ids[count++] = static_cast<pid_t>(value);
-    return count;
-}
-
-// The sandbox's file system: everything read-only but the working directory, a /tmp of
-// its own. Returns 0, or the failed step's number with errno set.
-int make_mounts(const Plan& p) {
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 1;
-    if (mount(p.dir, p.dir, nullptr, MS_BIND | MS_REC, nullptr) != 0) return 2;
-    mount_attr ro{};
-    ro.attr_set = MOUNT_ATTR_RDONLY | MOUNT_ATTR_NOSUID;
-    if (syscall(SYS_mount_setattr, AT_FDCWD, "/", AT_RECURSIVE, &ro, sizeof ro) != 0) return 3;
-    mount_attr rw{};
-    rw.attr_clr = MOUNT_ATTR_RDONLY;
-    if (syscall(SYS_mount_setattr, AT_FDCWD, p.dir, 0, &rw, sizeof rw) != 0) return 4;
-    // The working directory stays reachable through the current directory, under the
-    // /tmp that the new one covers.
-    if (chdir(p.dir) != 0) return 5;
-    // A /tmp of its own: what it writes there stays in the sandbox. Where the system
-    // allows, it still sees what /tmp held (an overlay whose upper layer is its own), so
-    // that programs and files given by a path in /tmp are found.
-    const int host_tmp = open("/tmp", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (mount("tmpfs", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "size=64m,nr_inodes=4096,mode=1777") != 0) return 6;
-    if (host_tmp >= 0 && mkdir("/tmp/.upper", 01777) == 0 && mkdir("/tmp/.work", 0700) == 0) {
-        chmod("/tmp/.upper", 01777);
-        char options[160] = "lowerdir=/proc/self/fd/";
-        std::size_t at = std::strlen(options);
-        char digits[16];
-        int n = 0;
-        for (int v = host_tmp; v > 0 || n == 0; v /= 10) digits[n++] = static_cast<char>('0' + v % 10);
-        while (n > 0) options[at++] = digits[--n];
-        std::strcpy(options + at, ",upperdir=/tmp/.upper,workdir=/tmp/.work");
-        mount("overlay", "/tmp", "overlay", MS_NOSUID | MS_NODEV, options);
-    }
-    if (host_tmp >= 0) close(host_tmp);
-    return 0;
-}
-
-// The init process of a contained run: makes the sandbox (or, without one, becomes the
-// reaper of everything the program starts), starts the program, waits for it to end,
-// ends whatever it left running and reports.
-[[noreturn]] void become_init(const Plan& p) {
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    int keep[] = {p.in, p.out, p.err, p.sync, p.report, p.exe};
-    close_all_but(keep, 6);
-    for (;;) {
-        char c;
-        const ssize_t got = read(p.sync, &c, 1);
-        if (got == 0 || (got < 0 && errno != EINTR)) break;
-    }
-    close(p.sync);
-
-    Report r;
-    Plan mine = p;
-    if (!p.sandbox) mine.exe = -1;  // without a sandbox the path reaches it
-    if (p.sandbox) {
-        // Its credentials become those of the sandbox's root, whom the maps name; by the
-        // system calls themselves, for glibc's setresuid would wait for the parent's
-        // other threads, which are not here.
-        r.setup_step = syscall(SYS_setresgid, 0, 0, 0) != 0   ? 7
-                       : syscall(SYS_setresuid, 0, 0, 0) != 0 ? 8
-                                                              : make_mounts(mine);
-        if (r.setup_step) {
-            r.setup_errno = errno;
-            if (write(p.report, &r, sizeof r) < 0) _exit(1);
-            _exit(1);
-        }
-    } else {
-        setsid();
-        prctl(PR_SET_CHILD_SUBREAPER, 1);
-    }
-
-    int exec_error[2];
-    if (pipe2(exec_error, O_CLOEXEC) != 0) _exit(1);
-    const pid_t program = raw_clone(0, nullptr);
-    if (program == 0) {
-        close(exec_error[0]);
-        mine.own_group = !p.sandbox;
-        become_program(mine, exec_error[1]);
-    }
-    close(exec_error[1]);
-    close(p.in);
-    close(p.out);
-    close(p.err);
-    rusage usage{};
-    while (program > 0 && wait4(program, &r.wait_status, 0, &usage) < 0 && errno == EINTR) {
-    }
-    if (read(exec_error[0], &r.exec_errno, sizeof r.exec_errno) <= 0) r.exec_errno = 0;
-    r.cpu_micros =
-        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-    r.peak_kib = usage.ru_maxrss;
-
-    // Children that ended unwaited-for are no longer running: forget them first.
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
-    if (p.sandbox) {
-        // The init of its own process ids: -1 reaches everything in the sandbox but itself.
-        r.left_behind = kill(-1, SIGKILL) == 0;
-        while (waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
-        }
-    } else {
-        // The reaper of everything the program started: what it left comes here.
-        kill(-program, SIGKILL);
-        for (;;) {
-            pid_t ids[256];
-            const int n = children_of_self(ids, 256);
-            for (int i = 0; i < n; ++i) kill(ids[i], SIGKILL);
-            if (n > 0) r.left_behind = 1;
-            const pid_t reaped = waitpid(-1, nullptr, n > 0 ? 0 : WNOHANG);
-            if (reaped < 0 && errno == ECHILD) break;
-        }
-    }
-    if (write(p.report, &r, sizeof r) < 0) _exit(1);
-    _exit(0);
-}
 
 // ---- The parent's side. ----
 
@@ -423,21 +176,7 @@ Terminal open_terminal(bool lines) {
     return t;
 }
 
-constexpr unsigned long sandbox_flags = CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNS | CLONE_NEWNET | CLONE_NEWIPC;
-std::atomic<int> sandbox_works{-1};  // -1: not tried yet; 0: no; 1: yes
 constexpr uid_t nobody = 65534;
-
-// Whether everyone may reach the file (and, for a program, start it): then a sandbox
-// made by root runs the program as nobody, whom the process limit binds.
-bool open_to_others(const fs::path& file) {
-    struct stat st;
-    if (stat(file.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
-    for (fs::path d = file.parent_path(); !d.empty(); d = d.parent_path()) {
-        if (stat(d.c_str(), &st) != 0 || !(st.st_mode & S_IXOTH)) return false;
-        if (d == d.root_path()) break;
-    }
-    return true;
-}
 
 bool is_script(const std::string& program) {
     char start[2] = {};
@@ -445,30 +184,12 @@ bool is_script(const std::string& program) {
     return start[0] == '#' && start[1] == '!';
 }
 
-void write_proc(pid_t pid, const char* file, const std::string& text) {
-    const std::string path = "/proc/" + std::to_string(pid) + "/" + file;
-    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) failed("opening " + path);
-    const bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    close(fd);
-    if (!ok) failed("writing " + path);
-}
-
-// A started program: the process the parent waits for (the program itself, or the init
-// of a contained run) and the descriptor that tells when it has ended.
+// A started program: its process id here and the descriptor that tells when it has ended.
 struct Child {
     pid_t pid = -1;
     int pidfd = -1;
-    bool contained = false;
-    int report = -1;      // contained: the init's report
-    int exec_error = -1;  // uncontained: the exec's errno
-    // The program's own process id, seen from here.
-    pid_t program() const {
-        if (!contained) return pid;
-        const std::string kids =
-            read_file("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
-        return kids.empty() ? -1 : static_cast<pid_t>(std::atol(kids.c_str()));
-    }
+    int exec_error = -1;             // uncontained: the exec's errno
+    sandbox::Box* box = nullptr;     // contained: the sandbox it runs in
 };
 
 struct Prepared {
@@ -476,143 +197,100 @@ struct Prepared {
     std::vector<char*> argv, envp;
 };
 
-// Starts the program with the given streams: contained (init and program) or alone.
-Child spawn(const Run& what, const fs::path& dir, Prepared& prep, int in, int out, int err, bool& sandbox_failed) {
-    Plan p;
-    p.program = what.program.c_str();
-    p.argv = prep.argv.data();
-    p.envp = prep.envp.data();
-    p.dir = dir.c_str();
-    p.in = in;
-    p.out = out;
-    p.err = err;
-    if (what.file_size_limit > 0) p.fsize = static_cast<rlim_t>(what.file_size_limit);
-    if (what.cpu_limit.count() > 0) p.cpu = static_cast<rlim_t>((what.cpu_limit.count() + 999) / 1000);
-    if (what.memory_limit > 0) p.as = static_cast<rlim_t>(what.memory_limit);
-    if (what.open_file_limit > 0) p.nofile = static_cast<rlim_t>(what.open_file_limit);
+// Starts the program with the given streams, in its box when it has one; nullopt with
+// the cause in r.not_started when it could not be.
+std::optional<Child> spawn(const Run& what, const fs::path& dir, Prepared& prep, int in, int out, int err,
+                           sandbox::Box* box, Result& r) {
+    child::Plan p{.argv = prep.argv.data(),
+                  .envp = prep.envp.data(),
+                  .program = what.program.c_str(),
+                  .dir = dir.c_str(),
+                  .in = in,
+                  .out = out,
+                  .err = err,
+                  .own_group = true,
+                  .limits = {}};
+    child::Limits& l = p.limits;
+    if (what.file_size_limit > 0) l.file_size = static_cast<rlim_t>(what.file_size_limit);
+    if (what.cpu_limit.count() > 0) l.cpu_seconds = static_cast<rlim_t>((what.cpu_limit.count() + 999) / 1000);
+    if (what.memory_limit > 0) l.address_space = static_cast<rlim_t>(what.memory_limit);
+    if (what.open_file_limit > 0) l.open_files = static_cast<rlim_t>(what.open_file_limit);
 
     Child c;
-    if (!what.contain) {
+    if (!box) {
         int exec_error[2];
         make_pipe(exec_error);
-        c.pid = raw_clone(CLONE_PIDFD, &c.pidfd);
+        c.pid = child::raw_clone(CLONE_PIDFD, &c.pidfd);
         if (c.pid < 0) failed("clone");
         if (c.pid == 0) {
             close(exec_error[0]);
-            become_program(p, exec_error[1]);
+            child::become_program(p, exec_error[1]);
         }
         close(exec_error[1]);
         c.exec_error = exec_error[0];
-        started(c.pid);
+        running::add(c.pid);
         return c;
     }
 
-    p.sandbox = sandbox_works != 0 && !sandbox_failed;
-    p.script = is_script(what.program);
     // Without a sandbox the process limit would count every process of the user.
-    if (p.sandbox && what.process_limit > 0) p.nproc = static_cast<rlim_t>(what.process_limit);
-    const uid_t uid = geteuid();
-    const gid_t gid = getegid();
-    // Run by root, the program runs as nobody where nobody may start it and reach its
-    // directory; the program itself is opened here, so the directories above it may be
-    // closed to others.
-    struct stat st;
-    const bool startable = stat(what.program.c_str(), &st) == 0 && (st.st_mode & S_IXOTH);
-    const bool as_nobody = p.sandbox && uid == 0 && what.dir.empty() && startable && open_to_others(dir.parent_path());
-    if (as_nobody) {
-        // The program's directory becomes nobody's, so that it may write there.
-        std::error_code ec;
-        if (chown(dir.c_str(), nobody, nobody) != 0) failed("chown " + dir.string());
-        for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
-            if (lchown(entry.path().c_str(), nobody, nobody) != 0) failed("chown " + entry.path().string());
+    if (box->isolated() && what.process_limit > 0) l.processes = static_cast<rlim_t>(what.process_limit);
+    p.script = is_script(what.program);
+    // Opened here, so that the directories above it may be closed to the sandbox.
+    p.exe = open(what.program.c_str(), O_PATH | O_CLOEXEC);
+    if (p.exe < 0) {
+        r.not_started = std::strerror(errno);
+        return std::nullopt;
     }
-    int sync[2], report[2];
-    make_pipe(sync);
-    make_pipe(report);
-    const int exe = p.sandbox ? open(what.program.c_str(), O_PATH | O_CLOEXEC) : -1;
-    p.exe = exe;
-    p.sync = sync[0];
-    p.report = report[1];
-    c.contained = true;
-    c.pid = raw_clone(CLONE_PIDFD | (p.sandbox ? sandbox_flags : 0), &c.pidfd);
-    if (c.pid < 0 && p.sandbox && (errno == EPERM || errno == EINVAL || errno == ENOSPC || errno == EUSERS)) {
-        sandbox_works = 0;
-        p.sandbox = false;
-        p.nproc = 0;
-        c.pid = raw_clone(CLONE_PIDFD, &c.pidfd);
-    }
-    if (c.pid < 0) failed("clone");
-    if (c.pid == 0) become_init(p);
-    started(c.pid);
-    close(sync[0]);
-    close(report[1]);
-    if (exe >= 0) close(exe);
-    c.report = report[0];
-    if (p.sandbox) {
-        try {
-            const uid_t outer = as_nobody ? nobody : uid;
-            const gid_t outer_group = as_nobody ? nobody : gid;
-            write_proc(c.pid, "setgroups", "deny");
-            write_proc(c.pid, "uid_map", "0 " + std::to_string(outer) + " 1\n");
-            write_proc(c.pid, "gid_map", "0 " + std::to_string(outer_group) + " 1\n");
-        } catch (...) {
-            kill(c.pid, SIGKILL);
-            close(sync[1]);
-            throw;
-        }
-    }
-    close(sync[1]);
+    const std::optional<sandbox::Started> s = box->start(p, r.not_started);
+    close(p.exe);
+    if (!s) return std::nullopt;
+    c.pid = s->pid;
+    c.pidfd = s->pidfd;
+    c.box = box;
     return c;
 }
 
 // Stops the program (and, uncontained, its process group); a contained run's init then
 // ends everything else and reports.
 void stop_program(const Child& c) {
-    if (!c.contained) {
+    if (!c.box) {
         kill(-c.pid, SIGKILL);
         kill(c.pid, SIGKILL);
         return;
     }
-    const pid_t program = c.program();
-    if (program > 0) kill(program, SIGKILL);
-    else kill(c.pid, SIGKILL);
+    syscall(SYS_pidfd_send_signal, c.pidfd, SIGKILL, nullptr, 0);
+}
+
+// Stops it and all it runs in, when stopping the program did not end it.
+void stop_everything(const Child& c) {
+    if (c.box) c.box->end();
+    else stop_program(c);
 }
 
 // Waits for the child's end; fills the result's status and what the init reported.
-// Returns false when a contained run's sandbox could not be made.
-bool finish(Child& c, Result& r, bool stopped_by_us) {
+void finish(Child& c, Result& r) {
     int status = 0;
-    rusage usage{};
-    for (;;) {
-        const pid_t w = wait4(c.pid, &status, 0, &usage);
-        if (w == c.pid || (w < 0 && errno != EINTR)) break;
-    }
-    ended(c.pid);
-    close(c.pidfd);
     int exec_errno = 0;
-    bool made = true;
-    if (c.contained) {
-        Report rep;
-        const ssize_t got = read(c.report, &rep, sizeof rep);
-        close(c.report);
-        if (got == static_cast<ssize_t>(sizeof rep)) {
-            if (rep.setup_step) {
-                errno = rep.setup_errno;
-                made = false;
-                r.not_started = "the sandbox could not be made (step " + std::to_string(rep.setup_step) +
-                                "): " + std::strerror(rep.setup_errno);
-                return false;
-            }
-            status = rep.wait_status;
-            exec_errno = rep.exec_errno;
-            r.left_behind = rep.left_behind;
-            r.cpu_seconds = static_cast<double>(rep.cpu_micros) / 1e6;
-            r.peak_memory = rep.peak_kib * 1024;
+    if (c.box) {
+        close(c.pidfd);
+        if (const std::optional<sandbox::Report> rep = c.box->finish()) {
+            status = rep->wait_status;
+            exec_errno = rep->exec_errno;
+            r.left_behind = rep->left_behind;
+            r.cpu_seconds = static_cast<double>(rep->cpu_micros) / 1e6;
+            r.peak_memory = rep->peak_kib * 1024;
         } else {
             // The init itself was stopped: everything in the sandbox ended with it.
             status = W_EXITCODE(0, SIGKILL);
         }
     } else {
+        rusage usage{};
+        for (;;) {
+            const pid_t w = wait4(c.pid, &status, 0, &usage);
+            if (w == c.pid || (w < 0 && errno != EINTR)) break;
+        }
+        running::remove(c.pid);
+        close(c.pidfd);
         if (read(c.exec_error, &exec_errno, sizeof exec_errno) <= 0) exec_errno = 0;
         close(c.exec_error);
         kill(-c.pid, SIGKILL);  // whatever it left running in its group
@@ -620,14 +298,12 @@ bool finish(Child& c, Result& r, bool stopped_by_us) {
                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         r.peak_memory = usage.ru_maxrss * 1024LL;
     }
-    (void)stopped_by_us;
     if (exec_errno) {
         r.not_started = std::strerror(exec_errno);
-        return made;
+        return;
     }
     if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
-    return made;
 }
 
 // Names why the program ended, from its status, its use and the limits.
@@ -716,10 +392,15 @@ bool has_ended(int pidfd) {
 }
 
 // A typed run: see Run::typed.
-bool converse(const Run& what, const fs::path& dir, Prepared& prep, Result& r, bool& sandbox_failed) {
+void converse(const Run& what, const fs::path& dir, Prepared& prep, Result& r, sandbox::Box* box) {
     const Terminal term = open_terminal(true);
-    Child child = spawn(what, dir, prep, term.slave, term.slave, term.slave, sandbox_failed);
+    std::optional<Child> started = spawn(what, dir, prep, term.slave, term.slave, term.slave, box, r);
     close(term.slave);
+    if (!started) {
+        close(term.master);
+        return;
+    }
+    Child& child = *started;
     fcntl(term.master, F_SETFL, O_NONBLOCK);
 
     std::vector<std::string> lines;
@@ -732,14 +413,8 @@ bool converse(const Run& what, const fs::path& dir, Prepared& prep, Result& r, b
     // A line without its newline is ended by Ctrl-D, and so is the input.
     auto keyed = [](const std::string& line) { return line.back() == '\n' ? line : line + '\x04'; };
 
-    // A contained program starts a moment after its init: wait to see it.
-    pid_t program = child.program();
-    for (int tries = 0; program <= 0 && tries < 200 && !has_ended(child.pidfd); ++tries) {
-        usleep(500);
-        program = child.program();
-    }
-    const Watch watch(program);
-    const bool watching = program > 0 && watch.works();
+    const Watch watch(child.pid);
+    const bool watching = child.pid > 0 && watch.works();
     std::string pending;  // typed, not yet taken by the terminal
     std::size_t next = 0;
     if (!watching) {
@@ -792,11 +467,11 @@ bool converse(const Run& what, const fs::path& dir, Prepared& prep, Result& r, b
         }
     }
     close(term.master);
-    return finish(child, r, stopped);
+    finish(child, r);
 }
 
 // A run with standard input from a pipe and standard output on a pipe or a terminal.
-bool feed(const Run& what, const fs::path& dir, Prepared& prep, Result& r, bool& sandbox_failed) {
+void feed(const Run& what, const fs::path& dir, Prepared& prep, Result& r, sandbox::Box* box) {
     int in_pipe[2], out_pipe[2], err_pipe[2];
     make_pipe(in_pipe);
     make_pipe(err_pipe);
@@ -807,9 +482,9 @@ bool feed(const Run& what, const fs::path& dir, Prepared& prep, Result& r, bool&
     } else {
         make_pipe(out_pipe);
     }
-    Child child;
+    std::optional<Child> started;
     try {
-        child = spawn(what, dir, prep, in_pipe[0], out_pipe[1], err_pipe[1], sandbox_failed);
+        started = spawn(what, dir, prep, in_pipe[0], out_pipe[1], err_pipe[1], box, r);
     } catch (...) {
         for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
         throw;
@@ -817,6 +492,11 @@ bool feed(const Run& what, const fs::path& dir, Prepared& prep, Result& r, bool&
     close(in_pipe[0]);
     close(out_pipe[1]);
     close(err_pipe[1]);
+    if (!started) {
+        for (int fd : {in_pipe[1], out_pipe[0], err_pipe[0]}) close(fd);
+        return;
+    }
+    Child& child = *started;
 
     std::size_t written = 0;
     int to_child = in_pipe[1];
@@ -836,13 +516,13 @@ bool feed(const Run& what, const fs::path& dir, Prepared& prep, Result& r, bool&
         if (left.count() <= 0) {
             if (stopped) {
                 // Stopped and still not ended: its init goes too, and all with it.
-                kill(child.pid, SIGKILL);
+                stop_everything(child);
                 deadline = Clock::now() + std::chrono::seconds(5);
                 continue;
             }
             r.timed_out = true;
             r.stopped = Stop::wall_time;
-            r.waiting_for_input = to_child < 0 && reading_input(child.program());
+            r.waiting_for_input = to_child < 0 && reading_input(child.pid);
             stop_program(child);
             stopped = true;
             deadline = Clock::now() + std::chrono::seconds(1);
@@ -891,7 +571,7 @@ bool feed(const Run& what, const fs::path& dir, Prepared& prep, Result& r, bool&
         close(*fd);
     }
     if (to_child >= 0) close(to_child);
-    return finish(child, r, stopped);
+    finish(child, r);
 }
 
 // The program's environment: ours, with sanitizer reports that never pass for the
@@ -914,11 +594,12 @@ void prepare(const Run& what, Prepared& prep) {
     prep.argv.push_back(nullptr);
 }
 
+// The regular files it left (not what a link of its own points to), up to the budget.
 void read_back(const Run& what, const fs::path& dir, Result& r) {
     long long budget = what.files_kept > 0 ? what.files_kept : -1;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
+        if (entry.symlink_status(ec).type() != fs::file_type::regular) continue;
         const auto size = static_cast<long long>(entry.file_size(ec));
         if (budget >= 0 && size > budget) {
             r.files_cut = true;
@@ -929,20 +610,34 @@ void read_back(const Run& what, const fs::path& dir, Result& r) {
     }
 }
 
+// Places the run's directories and files, nobody's when the program runs as nobody: they
+// are made by this thread as nobody, for the sandbox's file system can hold no file of
+// anyone it does not know.
+void place(const Run& what, const fs::path& dir, bool nobodys) {
+    struct As {
+        explicit As(bool nobody_) : on(nobody_) {
+            if (!on) return;
+            syscall(SYS_setfsgid, nobody);
+            syscall(SYS_setfsuid, nobody);
+        }
+        ~As() {
+            if (!on) return;
+            syscall(SYS_setfsuid, 0);
+            syscall(SYS_setfsgid, 0);
+        }
+        bool on;
+    } as(nobodys);
+    for (const auto& d : what.dirs) fs::create_directories(dir / d);
+    for (const auto& [name, bytes] : what.files) {
+        const std::string path = (dir / name).string();
+        std::ofstream out(path, std::ios::binary);
+        if (!(out << bytes) || !out.flush()) failed("writing " + path);
+    }
+}
+
 }  // namespace
 
-bool sandboxed() {
-    if (sandbox_works < 0) {
-        // One contained run of nothing at all tells.
-        Run probe;
-        probe.program = "/bin/true";
-        probe.contain = true;
-        probe.limit = std::chrono::seconds(10);
-        const Result r = run(probe);
-        if (sandbox_works < 0) sandbox_works = r.not_started.empty() ? 1 : 0;
-    }
-    return sandbox_works == 1;
-}
+bool sandboxed() { return sandbox::works(); }
 
 std::string protections() {
     if (sandboxed())
@@ -953,28 +648,32 @@ std::string protections() {
 }
 
 Result run(const Run& what) {
+    if (what.contain && !what.dir.empty())
+        throw std::invalid_argument("a contained run has a directory of its own: " + what.dir);
+    std::unique_ptr<sandbox::Box> box;
+    if (what.contain) {
+        // Run by root, the program runs as nobody where nobody may start it.
+        struct stat st;
+        const bool startable = stat(what.program.c_str(), &st) == 0 && (st.st_mode & S_IXOTH);
+        box = sandbox::take(geteuid() == 0 && startable);
+    }
     std::optional<TempDir> fresh;
-    if (what.dir.empty()) fresh.emplace();
-    const fs::path dir = fresh ? fs::path(fresh->path()) : fs::path(what.dir);
-    for (const auto& d : what.dirs) fs::create_directories(dir / d);
-    for (const auto& [name, bytes] : what.files) write_file((dir / name).string(), bytes);
+    if (box && box->isolated()) {
+    } else if (what.dir.empty()) {
+        fresh.emplace();
+    }
+    const fs::path dir = box && box->isolated() ? fs::path(box->area()) : fresh ? fs::path(fresh->path())
+                                                                                : fs::path(what.dir);
+    place(what, dir, box && box->as_nobody());
 
     Prepared prep;
     prepare(what, prep);
     Result r;
-    bool sandbox_failed = false;
-    for (;;) {
-        const bool made =
-            what.typed ? converse(what, dir, prep, r, sandbox_failed) : feed(what, dir, prep, r, sandbox_failed);
-        if (made || sandbox_failed) break;
-        // The system would not make the sandbox: without one, from now on.
-        sandbox_works = 0;
-        sandbox_failed = true;
-        r = Result{};
-    }
-    if (what.contain && sandbox_works < 0 && !sandbox_failed) sandbox_works = 1;
+    if (what.typed) converse(what, dir, prep, r, box.get());
+    else feed(what, dir, prep, r, box.get());
     judge(what, r);
     read_back(what, dir, r);
+    if (box) sandbox::give_back(std::move(box));
     return r;
 }
 

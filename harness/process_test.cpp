@@ -130,6 +130,22 @@ TEST_P(Hostile, IsStoppedNamedAndCleanedUp) {
 INSTANTIATE_TEST_SUITE_P(Runner, Hostile, ::testing::ValuesIn(rows),
                          [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.behaviour); });
 
+TEST(Runner, LeavesNothingForTheNextRun) {
+    if (!process::sandboxed()) GTEST_SKIP() << process::protections();
+    // A tree in its directory, a file in /tmp, a directory closed even to its owner; the
+    // next run, in the same sandbox kept for it, finds none of it.
+    process::Run leaves{.program = "/bin/sh",
+                        .args = {"-c", "mkdir -p d/e && echo x >d/e/f && echo y >g && echo z >/tmp/left && chmod 0 d"},
+                        .contain = true};
+    EXPECT_EQ(process::run(leaves).status, 0);
+    process::Run looks{.program = "/bin/sh", .args = {"-c", "ls -A; ls /tmp/left 2>/dev/null; true"}, .contain = true};
+    for (int run = 0; run < 2; ++run) {
+        const process::Result r = process::run(looks);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
 TEST(Runner, NamesAProgramThatCannotStart) {
     const process::Result r = process::run({.program = "/nonexistent/program", .contain = true});
     EXPECT_EQ(r.not_started, "No such file or directory");
