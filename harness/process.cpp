@@ -188,8 +188,8 @@ bool is_script(const std::string& program) {
 struct Child {
     pid_t pid = -1;
     int pidfd = -1;
-    int exec_error = -1;             // uncontained: the exec's errno
-    sandbox::Box* box = nullptr;     // contained: the sandbox it runs in
+    int exec_error = -1;          // uncontained: the exec's errno
+    sandbox::Box* box = nullptr;  // contained: the sandbox it runs in
 };
 
 struct Prepared {
@@ -662,8 +662,9 @@ Result run(const Run& what) {
     } else if (what.dir.empty()) {
         fresh.emplace();
     }
-    const fs::path dir = box && box->isolated() ? fs::path(box->area()) : fresh ? fs::path(fresh->path())
-                                                                                : fs::path(what.dir);
+    const fs::path dir = box && box->isolated() ? fs::path(box->area())
+                         : fresh                ? fs::path(fresh->path())
+                                                : fs::path(what.dir);
     place(what, dir, box && box->as_nobody());
 
     Prepared prep;

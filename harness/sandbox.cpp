@@ -137,9 +137,9 @@ bool write_all(int fd, const char* from, std::size_t size) {
 struct Init {
     int socket = -1;
     bool isolated = false;
-    bool overlay = false;        // /tmp is an overlay on a file system of its own
-    int host_tmp = -1;           // the system's /tmp, seen through the sandbox's
-    int tmp_changes = -1;        // where what is written in /tmp lands
+    bool overlay = false;  // /tmp is an overlay on a file system of its own
+    int host_tmp = -1;     // the system's /tmp, seen through the sandbox's
+    int tmp_changes = -1;  // where what is written in /tmp lands
 };
 Init self;
 char strings[max_strings];
@@ -360,9 +360,7 @@ void run_one(const Request& q, const int* fds) {
         // Its credentials become those of the sandbox's root, whom the maps name; by the
         // system calls themselves, for glibc's setresuid would wait for the launcher's
         // other threads, which are not here.
-        m.step = syscall(SYS_setresgid, 0, 0, 0) != 0   ? 7
-                 : syscall(SYS_setresuid, 0, 0, 0) != 0 ? 8
-                                                        : make_mounts();
+        m.step = syscall(SYS_setresgid, 0, 0, 0) != 0 ? 7 : syscall(SYS_setresuid, 0, 0, 0) != 0 ? 8 : make_mounts();
     } else {
         setsid();
         prctl(PR_SET_CHILD_SUBREAPER, 1);
