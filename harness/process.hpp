@@ -3,9 +3,10 @@
 // dialogue tests, the hostile-input sweep and the launcher.
 //
 // A contained run (Run::contain) is for programs nobody vouches for: where the system
-// allows an unprivileged user namespace, the program runs in a sandbox of its own (the
-// rest of the file system read-only, a private /tmp, no network, its own process ids),
-// and when its own process ends, everything it started ends with it.
+// allows an unprivileged user namespace, the program runs in a sandbox (the file system
+// read-only, a directory and a /tmp of its own, no network, its own process ids, no
+// capabilities), and when its own process ends, everything it started ends with it.
+// Sandboxes are kept from run to run (sandbox.hpp); one run never sees another's files.
 #pragma once
 
 #include <chrono>
@@ -30,6 +31,7 @@ struct Run {
     std::chrono::milliseconds limit{10000};  // wall-clock time; the program is stopped after it
     long long file_size_limit = 0;           // bytes a file may grow to (RLIMIT_FSIZE); 0: none
     std::string dir;                         // an existing directory to run in; "": a fresh one, removed after
+                                             // (a contained run always has one of its own)
     // Standard output on a pseudo-terminal instead of a pipe: the program's output is then
     // line-buffered, as at a console, so what it printed up to its last newline is kept
     // when it is stopped at the time limit.
