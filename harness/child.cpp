@@ -39,19 +39,32 @@ pid_t raw_clone(unsigned long flags, int* pidfd) {
     return static_cast<pid_t>(syscall(SYS_clone, flags | SIGCHLD, nullptr, pidfd, nullptr, nullptr));
 }
 
-void become_program(const Plan& p, int exec_error) {
+namespace {
+
+struct Launch {
+    const Plan* plan;
+    int error;  // written by the child, read once it has become the program or ended
+};
+
+// The program's side: its signals, streams, directory and limits, then the program.
+[[noreturn]] void become_program(const Plan& p, int& error_out) {
+    // Nothing of the parent's signal handling: its handlers would run in its memory.
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    for (int s = 1; s < NSIG; ++s) {
+        struct sigaction now {};
+        if (sigaction(s, nullptr, &now) != 0) continue;
+        if (now.sa_handler != SIG_DFL && (now.sa_handler != SIG_IGN || s == SIGPIPE)) sigaction(s, &dfl, nullptr);
+    }
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    struct sigaction dfl {};
-    dfl.sa_handler = SIG_DFL;
-    sigaction(SIGPIPE, &dfl, nullptr);
     if (p.own_group) setpgid(0, 0);
     dup2(p.in, 0);
     dup2(p.out, 1);
     dup2(p.err, 2);
-    int keep[] = {exec_error, p.exe};
-    close_all_but(keep, p.exe >= 0 ? 2 : 1);
+    int keep[] = {p.exe};
+    close_all_but(keep, p.exe >= 0 ? 1 : 0);
     int error = 0;
     if (p.dir && chdir(p.dir) != 0) error = errno;
     const Limits& l = p.limits;
@@ -87,8 +100,29 @@ void become_program(const Plan& p, int exec_error) {
         else execve(p.program, p.argv, p.envp);
         error = errno;
     }
-    if (write(exec_error, &error, sizeof error) < 0) _exit(127);
+    error_out = error;
     _exit(127);
+}
+
+int program_side(void* launch) {
+    auto* l = static_cast<Launch*>(launch);
+    become_program(*l->plan, l->error);
+}
+
+}  // namespace
+
+pid_t start_program(const Plan& p, int* pidfd, int& exec_errno) {
+    alignas(64) char stack[64 * 1024];
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    Launch launch{&p, 0};
+    const pid_t pid =
+        clone(program_side, stack + sizeof stack, CLONE_VM | CLONE_VFORK | CLONE_PIDFD | SIGCHLD, &launch, pidfd);
+    const int clone_errno = errno;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    exec_errno = pid < 0 ? clone_errno : launch.error;
+    return pid;
 }
 
 void close_all_but(int* keep, int n) {

@@ -30,9 +30,11 @@ struct Plan {
 // call from any thread, and the child may call only async-signal-safe functions.
 pid_t raw_clone(unsigned long flags, int* pidfd);
 
-// Becomes the program; an exec failure's errno goes to `exec_error`, which closes on a
-// successful exec.
-[[noreturn]] void become_program(const Plan& p, int exec_error);
+// Starts the program as posix_spawn does: a child that shares this process's memory,
+// on a stack of its own, until it has become the program, so that nothing of this
+// process is copied. Returns its process id (its descriptor in *pidfd), or -1; sets
+// exec_errno to why it could not be started, 0 when it was.
+pid_t start_program(const Plan& p, int* pidfd, int& exec_errno);
 
 // Closes every descriptor but those given (each above 2; the array is sorted).
 void close_all_but(int* keep, int n);

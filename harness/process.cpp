@@ -188,7 +188,7 @@ bool is_script(const std::string& program) {
 struct Child {
     pid_t pid = -1;
     int pidfd = -1;
-    int exec_error = -1;          // uncontained: the exec's errno
+    int exec_errno = 0;           // uncontained: why it could not be started
     sandbox::Box* box = nullptr;  // contained: the sandbox it runs in
 };
 
@@ -218,16 +218,9 @@ std::optional<Child> spawn(const Run& what, const fs::path& dir, Prepared& prep,
 
     Child c;
     if (!box) {
-        int exec_error[2];
-        make_pipe(exec_error);
-        c.pid = child::raw_clone(CLONE_PIDFD, &c.pidfd);
+        running::check_not_stopping();
+        c.pid = child::start_program(p, &c.pidfd, c.exec_errno);
         if (c.pid < 0) failed("clone");
-        if (c.pid == 0) {
-            close(exec_error[0]);
-            child::become_program(p, exec_error[1]);
-        }
-        close(exec_error[1]);
-        c.exec_error = exec_error[0];
         running::add(c.pid);
         return c;
     }
@@ -291,8 +284,7 @@ void finish(Child& c, Result& r) {
         }
         running::remove(c.pid);
         close(c.pidfd);
-        if (read(c.exec_error, &exec_errno, sizeof exec_errno) <= 0) exec_errno = 0;
-        close(c.exec_error);
+        exec_errno = c.exec_errno;
         kill(-c.pid, SIGKILL);  // whatever it left running in its group
         r.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;

@@ -299,16 +299,10 @@ void run_one(const Request& q, const int* fds) {
                      .own_group = !self.isolated,
                      .sandboxed = self.isolated,
                      .limits = q.limits};
-    int exec_error[2];
-    if (pipe2(exec_error, O_CLOEXEC) != 0) _exit(1);
     int pidfd = -1;
-    const pid_t program = child::raw_clone(CLONE_PIDFD, &pidfd);
-    if (program == 0) child::become_program(plan, exec_error[1]);
-    close(exec_error[1]);
+    const pid_t program = child::start_program(plan, &pidfd, m.report.exec_errno);
     for (int i = 0; i < 4; ++i) close(fds[i]);
     if (program < 0) {
-        m.report.exec_errno = errno;
-        close(exec_error[0]);
         tell(m);
         return;
     }
@@ -325,8 +319,6 @@ void run_one(const Request& q, const int* fds) {
     while (wait4(program, &m.report.wait_status, 0, &usage) < 0 && errno == EINTR) {
     }
     close(pidfd);
-    if (read(exec_error[0], &m.report.exec_errno, sizeof m.report.exec_errno) <= 0) m.report.exec_errno = 0;
-    close(exec_error[0]);
     m.report.cpu_micros =
         (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     m.report.peak_kib = usage.ru_maxrss;
