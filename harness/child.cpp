@@ -60,6 +60,7 @@ struct Launch {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     if (p.own_group) setpgid(0, 0);
+    if (p.ends_with_parent) prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
     dup2(p.in, 0);
     dup2(p.out, 1);
     dup2(p.err, 2);

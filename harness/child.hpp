@@ -21,8 +21,9 @@ struct Plan {
     bool script = false;            // a "#!" script: its interpreter reads it by its descriptor
     const char* dir = nullptr;      // the directory to run in; nullptr: the current one
     int in = -1, out = -1, err = -1;
-    bool own_group = false;  // a process group of its own
-    bool sandboxed = false;  // in a sandbox: no capabilities, no core files, its own IPC
+    bool own_group = false;         // a process group of its own
+    bool ends_with_parent = false;  // killed when the process that started it ends
+    bool sandboxed = false;         // in a sandbox: no capabilities, no core files, its own IPC
     Limits limits;
 };
 

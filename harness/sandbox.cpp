@@ -297,6 +297,7 @@ void run_one(const Request& q, const int* fds) {
                      .out = fds[1],
                      .err = fds[2],
                      .own_group = !self.isolated,
+                     .ends_with_parent = !self.isolated,
                      .sandboxed = self.isolated,
                      .limits = q.limits};
     int pidfd = -1;
@@ -312,7 +313,11 @@ void run_one(const Request& q, const int* fds) {
     for (;;) {
         pollfd p[2] = {{pidfd, POLLIN, 0}, {self.socket, POLLRDHUP, 0}};
         if (poll(p, 2, -1) < 0) continue;
-        if (p[1].revents & (POLLRDHUP | POLLHUP | POLLERR)) _exit(1);
+        if (p[1].revents & (POLLRDHUP | POLLHUP | POLLERR)) {
+            kill(program, SIGKILL);
+            end_the_rest(program);
+            _exit(1);
+        }
         if (p[0].revents) break;
     }
     rusage usage{};
