@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -144,6 +145,32 @@ TEST(Runner, LeavesNothingForTheNextRun) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.status, 0);
     }
+}
+
+// Whether `count()` becomes `wanted` within two seconds.
+template <class Count>
+bool becomes(Count count, int wanted) {
+    for (int tries = 0; tries < 200; ++tries) {
+        if (count() == wanted) return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+TEST(Runner, ARunnerKilledOutrightLeavesNothingRunning) {
+    // A runner killed with SIGKILL cannot end anything itself: what it started must end
+    // with it, daemons included.
+    const std::string program = HOSTILE_PROGRAM;
+    const pid_t runner = fork();
+    ASSERT_GE(runner, 0);
+    if (runner == 0) {
+        process::run({.program = program, .args = {"daemon_then_sleep"}, .contain = true});
+        _exit(0);
+    }
+    EXPECT_TRUE(becomes([&] { return still_running(program); }, 2)) << "it never started";
+    kill(runner, SIGKILL);
+    waitpid(runner, nullptr, 0);
+    EXPECT_TRUE(becomes([&] { return still_running(program); }, 0)) << "a process of it is still running";
 }
 
 TEST(Runner, NamesAProgramThatCannotStart) {

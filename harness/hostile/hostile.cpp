@@ -101,6 +101,11 @@ int main(int argc, char** argv) {
         std::printf("%s\n", made < 1000 ? "stopped" : "all made");
         return 0;
     }
+    if (what == "daemon_then_sleep") {
+        leave_child(true);
+        sleep(300);
+        return 0;
+    }
     if (what == "daemon") {
         leave_child(true);
         std::printf("detached\n");
