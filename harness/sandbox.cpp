@@ -5,6 +5,7 @@
 #include <linux/mount.h>
 #include <linux/sched.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
@@ -411,6 +412,24 @@ void end_kept() {
     if (kept) kept->clear();
 }
 
+}  // namespace
+
+// A child forked from a process that keeps boxes has copies of them: it lets them go
+// (closing its copies of their descriptors) and makes its own.
+void forget_parents_boxes() {
+    if (kept) {
+        for (std::unique_ptr<Box>& box : *kept) box->let_go();
+        kept->clear();
+    }
+    kept_mutex.unlock();
+}
+
+namespace {
+
+void keep_across_forks() {
+    pthread_atfork([] { kept_mutex.lock(); }, [] { kept_mutex.unlock(); }, forget_parents_boxes);
+}
+
 // The process id a process descriptor stands for, here.
 pid_t pid_of(int pidfd) {
     const std::string info = read_file("/proc/self/fdinfo/" + std::to_string(pidfd));
@@ -596,6 +615,7 @@ void give_back(std::unique_ptr<Box> box) {
     if (!kept) {
         kept = new std::vector<std::unique_ptr<Box>>();
         std::atexit(end_kept);
+        keep_across_forks();
     }
     kept->push_back(std::move(box));
 }

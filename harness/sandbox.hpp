@@ -58,7 +58,11 @@ private:
     friend std::unique_ptr<Box> make(bool isolated, bool as_nobody, std::string& why);
     Box() = default;
     bool ask(int kind);  // a request without a program; true when the init did it
-    pid_t pid_ = -1;     // the init
+    // In a child forked from the launcher: the box is its parent's, to be let go without
+    // touching its init.
+    void let_go() { pid_ = -1; }
+    friend void forget_parents_boxes();
+    pid_t pid_ = -1;  // the init
     int pidfd_ = -1;
     int socket_ = -1;
     bool isolated_ = false, as_nobody_ = false, ended_ = false;
