@@ -37,7 +37,7 @@ class Box {
 public:
     Box(const Box&) = delete;
     Box& operator=(const Box&) = delete;
-    ~Box();  // ends the init, with everything in its sandbox, and removes its area
+    ~Box();  // ends the init, and with it everything in its sandbox
 
     // In namespaces: the run's files are placed in and read back from area().
     bool isolated() const { return isolated_; }
@@ -56,18 +56,19 @@ public:
 
 private:
     friend std::unique_ptr<Box> make(bool isolated, bool as_nobody, std::string& why);
+    friend void give_back(std::unique_ptr<Box> box);
+    friend void forget_parents_boxes();
     Box() = default;
     bool ask(int kind);  // a request without a program; true when the init did it
     // In a child forked from the launcher: the box is its parent's, to be let go without
     // touching its init.
     void let_go() { pid_ = -1; }
-    friend void forget_parents_boxes();
+
     pid_t pid_ = -1;  // the init
     int pidfd_ = -1;
     int socket_ = -1;
     bool isolated_ = false, as_nobody_ = false, ended_ = false;
     std::string area_;
-    friend void give_back(std::unique_ptr<Box> box);
 };
 
 // A box for one run, from those kept or made now: in namespaces where the system allows
