@@ -6,25 +6,12 @@
 # `coursework --check klargest07 -- PROGRAM` on the same samples: every run contained
 # (sandbox, limits, everything it starts ended), two at a time. Prints the medians and
 # their ratio. COURSEWORK_BUILD names another build directory than build/.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-5}
-build=${COURSEWORK_BUILD:-$root/build}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-"$root/run" --names >/dev/null
-cmake --build "$build" --target klargest07 >/dev/null
+source "$(dirname "$0")/common.sh"
 gcc -O2 -o "$work/spawn_loop" "$root/bench/spawn_loop.c"
 gcc -O2 -o "$work/mine" "$root/bench/plain/klargest07.c"
 : >"$work/empty"
-# The samples' inputs, one file each.
-# The inputs of klargest07's samples, one file each ("@@ only" keeps a sample for others).
-awk -v dir="$work" -v member=klargest07 '
-  /^@@ sample / { n++; file = dir "/sample" n; printf "" > file; next }
-  /^@@ only / { if (index(" " $0 " ", " " member " ") == 0) system("rm -f " dir "/sample" n); file = ""; next }
-  /^@@/ { file = ""; next }
-  file != "" { print >> file }' "$root/labtest1/klargest_position/samples.txt"
+klargest07_samples "$work" sample
 
 bare=() checked=()
 for _ in $(seq "$rounds"); do

@@ -11,16 +11,10 @@
 #   - the time to grade again after one submission changed;
 #   - the launcher's peak memory (its own resident size, polled while it grades).
 # COURSEWORK_BUILD names another build directory than build/.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 count=${1:-200}
-build=${COURSEWORK_BUILD:-$root/build}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/common.sh"
 export XDG_CACHE_HOME=$work/cache
 
-"$root/run" --names >/dev/null
-cmake --build "$build" --target klargest07 >/dev/null
 plain=$root/bench/plain/klargest07.c
 mkdir -p "$work/class"
 for i in $(seq "$count"); do
@@ -64,12 +58,8 @@ runs_ns=$((t3 - t2))
 compile_ns=$(((t1 - t0) - runs_ns))
 
 # The floor: every compiled program and the member on every sample, two at a time.
-mkdir -p "$work/programs" "$work/samples"
-awk -v dir="$work/samples" -v member=klargest07 '
-  /^@@ sample / { n++; file = dir "/" n; printf "" > file; next }
-  /^@@ only / { if (index(" " $0 " ", " " member " ") == 0) system("rm -f " dir "/" n); file = ""; next }
-  /^@@/ { file = ""; next }
-  file != "" { print >> file }' "$root/labtest1/klargest_position/samples.txt"
+mkdir -p "$work/programs"
+klargest07_samples "$work/samples" ""
 for src in "$work"/class/*.c; do
   cc -O2 -o "$work/programs/$(basename "$src" .c)" "$src" 2>/dev/null || true
 done

@@ -6,16 +6,10 @@
 # `./run --list` (20 runs a round) and of `./run --compare stack` on one input (3 runs a
 # round). Everything is built first, so the times are those of a built tree.
 # COURSEWORK_BUILD names another build directory than build/.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-500}
-build=${COURSEWORK_BUILD:-$root/build}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-"$root/run" --names >/dev/null  # configures the build and builds the launcher if needed
+source "$(dirname "$0")/common.sh"
 # shellcheck disable=SC2046
-cmake --build "$build" --target klargest07 $("$root/run" --names stack) >/dev/null
+cmake --build "$build" --target $("$root/run" --names stack) >/dev/null
 gcc -O2 -o "$work/spawn_loop" "$root/bench/spawn_loop.c"
 printf '4\n1\n5 7 7 3\n' >"$work/input"
 printf '1\n5\n3\n' >"$work/stack_input"

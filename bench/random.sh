@@ -7,15 +7,8 @@
 # then the time shrinking takes on a program wrong in one comparison (the whole check
 # with --random 100, less the same check of the correct program).
 # COURSEWORK_BUILD names another build directory than build/.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${1:-3}
-build=${COURSEWORK_BUILD:-$root/build}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-"$root/run" --names >/dev/null
-cmake --build "$build" --target klargest07 >/dev/null
+source "$(dirname "$0")/common.sh"
 gcc -O2 -o "$work/spawn_loop" "$root/bench/spawn_loop.c"
 gcc -O2 -o "$work/right" "$root/bench/plain/klargest07.c"
 sed 's/a\[i\] == a\[n - k\]/a[i] >= a[n - k]/' "$root/bench/plain/klargest07.c" >"$work/wrong.c"
@@ -26,12 +19,7 @@ check() { "$build/bin/coursework" --check klargest07 --random 100 --seed 1 -- "$
 now() { date +%s%N; }
 
 # The dialogues' inputs, taken from the launcher's own drawing by replaying each one.
-mkdir -p "$work/inputs"
-awk -v dir="$work/inputs" -v member=klargest07 '
-  /^@@ sample / { n++; file = dir "/s" n; printf "" > file; next }
-  /^@@ only / { if (index(" " $0 " ", " " member " ") == 0) system("rm -f " dir "/s" n); file = ""; next }
-  /^@@/ { file = ""; next }
-  file != "" { print >> file }' "$root/labtest1/klargest_position/samples.txt"
+klargest07_samples "$work/inputs" s
 # A report keeps the input of every trial that differs: graded, /bin/cat differs on all.
 XDG_CACHE_HOME=$work/cache "$build/bin/coursework" --grade klargest07 --random 100 --seed 1 \
   --report "$work/r.json" /bin/cat >/dev/null

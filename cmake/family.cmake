@@ -86,8 +86,15 @@ function(add_family)
   set_property(GLOBAL APPEND PROPERTY COURSE_FAMILIES "${dir}|${names}")
 endfunction()
 
-# _lines_of(<file> <var>): the file's lines as a list, each ";" kept as "<semicolon>".
+# _lines_of(<file> <var>): the file's lines as a list, each ";" kept as "<semicolon>",
+# and the file made a dependency of the configuration; <var> is left undefined when there
+# is no such file.
 function(_lines_of file var)
+  unset(${var} PARENT_SCOPE)
+  if(NOT EXISTS ${file})
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(READ ${file} text)
   string(REPLACE ";" "<semicolon>" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
@@ -97,12 +104,10 @@ endfunction()
 # check_page(<dir> <members>): the family's page, where it has one, holds only the
 # headings the launcher reads and a row in its Members table for every member.
 function(check_page dir members)
-  set(page ${PROJECT_SOURCE_DIR}/${dir}/README.md)
-  if(NOT EXISTS ${page})
+  _lines_of(${PROJECT_SOURCE_DIR}/${dir}/README.md lines)
+  if(NOT DEFINED lines)
     return()
   endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page})
-  _lines_of(${page} lines)
   set(known "Members" "Bounds and refusals" "Kept on purpose" "Data files" "Samples")
   set(number 0)
   set(rows "")
@@ -135,12 +140,10 @@ endfunction()
 
 # check_samples(<dir> <members>): every member a sample is kept for ("@@ only") is one.
 function(check_samples dir members)
-  set(samples ${PROJECT_SOURCE_DIR}/${dir}/samples.txt)
-  if(NOT EXISTS ${samples})
+  _lines_of(${PROJECT_SOURCE_DIR}/${dir}/samples.txt lines)
+  if(NOT DEFINED lines)
     return()
   endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${samples})
-  _lines_of(${samples} lines)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")

@@ -176,8 +176,6 @@ Terminal open_terminal(bool lines) {
     return t;
 }
 
-constexpr uid_t nobody = 65534;
-
 bool is_script(const std::string& program) {
     char start[2] = {};
     std::ifstream(program, std::ios::binary).read(start, 2);
@@ -218,7 +216,6 @@ std::optional<Child> spawn(const Run& what, const fs::path& dir, Prepared& prep,
 
     Child c;
     if (!box) {
-        running::check_not_stopping();
         c.pid = child::start_program(p, &c.pidfd, c.exec_errno);
         if (c.pid < 0) failed("clone");
         running::add(c.pid);
@@ -609,8 +606,8 @@ void place(const Run& what, const fs::path& dir, bool nobodys) {
     struct As {
         explicit As(bool nobody_) : on(nobody_) {
             if (!on) return;
-            syscall(SYS_setfsgid, nobody);
-            syscall(SYS_setfsuid, nobody);
+            syscall(SYS_setfsgid, sandbox::nobody);
+            syscall(SYS_setfsuid, sandbox::nobody);
         }
         ~As() {
             if (!on) return;
@@ -649,14 +646,12 @@ Result run(const Run& what) {
         const bool startable = stat(what.program.c_str(), &st) == 0 && (st.st_mode & S_IXOTH);
         box = sandbox::take(geteuid() == 0 && startable);
     }
+    // A run in a sandbox runs in its working area; any other in a fresh directory, or the
+    // one it names.
+    const bool in_area = box && box->isolated();
     std::optional<TempDir> fresh;
-    if (box && box->isolated()) {
-    } else if (what.dir.empty()) {
-        fresh.emplace();
-    }
-    const fs::path dir = box && box->isolated() ? fs::path(box->area())
-                         : fresh                ? fs::path(fresh->path())
-                                                : fs::path(what.dir);
+    if (!in_area && what.dir.empty()) fresh.emplace();
+    const fs::path dir = in_area ? fs::path(box->area()) : fresh ? fs::path(fresh->path()) : fs::path(what.dir);
     place(what, dir, box && box->as_nobody());
 
     Prepared prep;

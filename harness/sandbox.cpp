@@ -387,7 +387,6 @@ void run_one(const Request& q, const int* fds) {
 // ---- The launcher's side. ----
 
 constexpr unsigned long namespaces = CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNS | CLONE_NEWNET | CLONE_NEWIPC;
-constexpr uid_t nobody = 65534;
 std::atomic<int> namespaces_work{-1};  // -1: not tried yet; 0: no; 1: yes
 
 [[noreturn]] void failed(const std::string& call) {
@@ -446,7 +445,6 @@ std::unique_ptr<Box> make(bool isolated, bool as_nobody, std::string& why) {
     int ends[2], sync[2] = {-1, -1};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) failed("socketpair");
     if (isolated && pipe2(sync, O_CLOEXEC) != 0) failed("pipe2");
-    running::check_not_stopping();
     box->pid_ = child::raw_clone(CLONE_PIDFD | (isolated ? namespaces : 0), &box->pidfd_);
     if (box->pid_ == 0) become_init(ends[1], sync[0], isolated);
     const int clone_errno = errno;
@@ -455,7 +453,6 @@ std::unique_ptr<Box> make(bool isolated, bool as_nobody, std::string& why) {
     box->socket_ = ends[0];
     if (box->pid_ < 0) {
         if (sync[1] >= 0) close(sync[1]);
-        errno = clone_errno;
         why = std::string("clone: ") + std::strerror(clone_errno);
         return nullptr;
     }

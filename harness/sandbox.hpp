@@ -18,6 +18,9 @@
 
 namespace process::sandbox {
 
+// Whom a launcher run by root runs programs as, so that the process limit binds.
+constexpr uid_t nobody = 65534;
+
 // What the init tells when a program has ended.
 struct Report {
     int wait_status = 0;

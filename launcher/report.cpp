@@ -95,7 +95,9 @@ std::string shown_marked(const std::string& line) {
     return clean(out);
 }
 
-std::string xml_text(const std::string& s) {
+// Text with the characters markup gives a meaning written as references; an apostrophe
+// as `apostrophe`, for XML and HTML name it differently.
+std::string markup_text(const std::string& s, const char* apostrophe) {
     std::string out;
     for (const char c : clean(s)) {
         switch (c) {
@@ -103,12 +105,14 @@ std::string xml_text(const std::string& s) {
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
+        case '\'': out += apostrophe; break;
         default: out += c;
         }
     }
     return out;
 }
+
+std::string xml_text(const std::string& s) { return markup_text(s, "&apos;"); }
 
 // An attribute's value: as text, with tabs and newlines as references so that a reader
 // keeps them.
@@ -122,20 +126,7 @@ std::string xml_attribute(const std::string& s) {
     return out;
 }
 
-std::string html(const std::string& s) {
-    std::string out;
-    for (const char c : clean(s)) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+std::string html(const std::string& s) { return markup_text(s, "&#39;"); }
 
 std::string csv_field(const std::string& s) {
     const bool quoted =
